@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {}
+
+/// This layer speaks the engine's words without a prefix.
+namespace app {
+using namespace engine;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Texts are UTF-8, and numbers read the same in every locale.
+namespace engine {
+
+/// Without leading and trailing white space, Unicode's included.
+std::string Trimmed(std::string_view text);
+
+/// Empty, or white space only.
+bool IsBlank(std::string_view text);
+
+/// Counts code points, not bytes.
+int CharacterCount(std::string_view text);
+
+/// Exactly `decimals` decimals, with halves rounded away from zero. Never "-0.00".
+std::string FormatFixed(float value, int decimals);
+
+/// Like `FormatFixed`, without trailing zeros: "1.5", "2".
+std::string FormatUpTo(float value, int maxDecimals);
+
+/// With commas between the thousands: "12,500".
+std::string FormatGrouped(long long value);
+
+}  // namespace engine
