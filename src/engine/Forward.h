@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+/// The engine's most used types, for headers that only hold or pass them.
+namespace engine {
+
+class Camera;
+class Collider;
+class Component;
+class Fields;
+class Light;
+class LineRenderer;
+class Material;
+class Mesh;
+class MeshRenderer;
+class SceneObject;
+class Texture;
+struct Prefab;
+struct Shader;
+
+/// Assets are shared: each lives as long as anything uses it.
+using MaterialPtr = std::shared_ptr<Material>;
+using MeshPtr = std::shared_ptr<Mesh>;
+using PrefabPtr = std::shared_ptr<const Prefab>;
+using ShaderPtr = std::shared_ptr<const Shader>;
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine

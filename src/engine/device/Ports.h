@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+class Device;
+class Graphics;
+class ShaderLibrary;
+
+/// What the engine needs of the machine. Any port may be missing: what needs it then does nothing.
+struct Ports {
+    Device* device = nullptr;
+    Graphics* graphics = nullptr;
+    const ShaderLibrary* shaders = nullptr;
+};
+
+}  // namespace engine
