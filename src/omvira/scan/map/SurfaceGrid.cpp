@@ -1,0 +1,14 @@
+#include "omvira/scan/map/SurfaceGrid.h"
+
+#include <stdexcept>
+
+namespace omvira {
+
+void SurfaceGrid::Reset(int originX, int originZ, int width, int depth, float cellPriorWeight) {
+    if (width <= 0 || depth <= 0) throw std::out_of_range("width: A surface grid needs at least one cell.");
+    SetWindow({originX, originZ}, {width, depth});
+    priorWeight = cellPriorWeight;
+    cells.assign(CellCount(), Cell{});
+}
+
+}  // namespace omvira

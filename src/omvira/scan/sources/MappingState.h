@@ -1,0 +1,13 @@
+#pragma once
+
+namespace omvira {
+
+/// How sure the scan is of the way the depth image lies on the screen.
+enum class MappingState {
+    Checking,
+    Verified,
+    Assumed,       ///< the best of an undecided field: the scan adds surfaces but removes none
+    Unverifiable,  ///< the depth image cannot be used
+};
+
+}  // namespace omvira
