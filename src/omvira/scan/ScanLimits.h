@@ -7,7 +7,7 @@
 /// a cell index or the bound of a loop.
 namespace omvira::ScanLimits {
 
-inline constexpr float MaxCoordinate = 10000.0f;  ///< metres from the origin, along any axis
+inline constexpr float MaxCoordinate = 10000.0f;  ///< metres from the origin on any axis: farther than a user walks
 inline constexpr float MaxPlaneExtent = 100.0f;   ///< metres across one AR plane or wall
 
 /// Not-a-number is never plausible.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/math/Vector.h"
@@ -10,6 +11,10 @@ namespace omvira::MapCells {
 
 inline constexpr float CellSize = 0.05f;    ///< metres
 inline constexpr float CellArea = 0.0025f;  ///< m²
+
+/// The offsets of a cell and its eight neighbours.
+inline constexpr std::array<Vector2Int, 9> Neighbourhood{
+    {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
 
 inline Vector2Int CellOf(float x, float z) {
     return {FloorToInt(x / CellSize), FloorToInt(z / CellSize)};
