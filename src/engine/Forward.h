@@ -16,14 +16,18 @@ class Mesh;
 class MeshRenderer;
 class SceneObject;
 class Texture;
+struct AudioClip;
 struct Prefab;
 struct Shader;
+struct VideoClip;
 
 /// Assets are shared: each lives as long as anything uses it.
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
 using MaterialPtr = std::shared_ptr<Material>;
 using MeshPtr = std::shared_ptr<Mesh>;
 using PrefabPtr = std::shared_ptr<const Prefab>;
 using ShaderPtr = std::shared_ptr<const Shader>;
 using TexturePtr = std::shared_ptr<Texture>;
+using VideoClipPtr = std::shared_ptr<const VideoClip>;
 
 }  // namespace engine

@@ -39,6 +39,13 @@ public:
         }
     }
 
+    /// Ends every subscription.
+    void Clear() {
+        if (!handlers) return;
+        for (const auto& handler : *handlers) handler->isLive = false;
+        handlers.reset();
+    }
+
 private:
     struct Handler : Subscription::Link {
         std::function<void(Args...)> callback;

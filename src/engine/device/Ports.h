@@ -2,7 +2,9 @@
 
 namespace engine {
 
+class AudioOutput;
 class Device;
+class DeviceCameras;
 class Graphics;
 class ShaderLibrary;
 
@@ -11,6 +13,8 @@ struct Ports {
     Device* device = nullptr;
     Graphics* graphics = nullptr;
     const ShaderLibrary* shaders = nullptr;
+    AudioOutput* audio = nullptr;
+    DeviceCameras* cameras = nullptr;
 };
 
 }  // namespace engine

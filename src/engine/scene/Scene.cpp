@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/BackgroundTasks.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Routine.h"
@@ -31,6 +32,7 @@ Scene::~Scene() {
         for (const auto& object : objects) object->Destroy();
         DestroyDoomed();
     }
+    BackgroundTasks::WaitForAll();
     current = nullptr;
 }
 
