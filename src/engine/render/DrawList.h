@@ -26,6 +26,7 @@ struct DrawList {
     static DrawList Collect();
 
     Vector2Int screenSize;
+    float seconds = 0.0f;            ///< the frame clock, for shaders that move
     const Camera* camera = nullptr;  ///< without one, only the overlay is drawn
     Environment environment;
     std::vector<const Light*> lights;

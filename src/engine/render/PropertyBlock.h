@@ -36,6 +36,8 @@ namespace Property {
 inline constexpr std::string_view BaseColor = "_BaseColor";
 inline constexpr std::string_view BaseMap = "_BaseMap";
 inline constexpr std::string_view BaseMapTiling = "_BaseMap_ST";  ///< scale in x and y, then offset in x and y
+inline constexpr std::string_view EmissionColor = "_EmissionColor";
+inline constexpr std::string_view Fog = "_Fog";  ///< 0 keeps the scene's fog off a material
 }  // namespace Property
 
 }  // namespace engine

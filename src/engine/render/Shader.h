@@ -21,6 +21,7 @@ struct Shader final : Referable {
     std::string source;
     PropertyBlock defaults;
     int renderQueue = RenderQueue::Opaque;
+    bool isFullScreen = false;  ///< it covers the view wherever its object is, so its draws are never culled
 };
 
 }  // namespace engine

@@ -1,0 +1,99 @@
+#include "platform/pictures/Pictures.h"
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "engine/core/FileError.h"
+#include "engine/core/Files.h"
+
+namespace platform {
+namespace {
+
+constexpr int MaxSide = 16384;  ///< pixels
+constexpr int ColorChannels = 4;
+static_assert(sizeof(Color32) == ColorChannels);
+
+const stbi_uc* Start(std::string_view bytes) {
+    return reinterpret_cast<const stbi_uc*>(bytes.data());
+}
+
+int Count(std::string_view bytes) {
+    return static_cast<int>(std::min<std::size_t>(bytes.size(), std::numeric_limits<int>::max()));
+}
+
+/// stb knows more formats, but reads some of them without noticing that they are cut short.
+void CheckHeader(std::string_view bytes, const std::string& name) {
+    int width = 0;
+    int height = 0;
+    const bool isPngOrJpeg = bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8");
+    if (!isPngOrJpeg || !stbi_info_from_memory(Start(bytes), Count(bytes), &width, &height, nullptr)) {
+        throw FileError(name, "", "expected a PNG or JPEG picture");
+    }
+    if (width > MaxSide || height > MaxSide) {
+        throw FileError(name, "", fmt::format("expected a picture of at most {0} by {0} pixels", MaxSide));
+    }
+}
+
+/// The values of all channels, top row first.
+template <class Value>
+GreyImage<Value> Decode(std::string_view bytes, const std::string& name, int channels,
+                        Value* (*load)(const stbi_uc*, int, int*, int*, int*, int)) {
+    CheckHeader(bytes, name);
+    GreyImage<Value> image;
+    const std::unique_ptr<Value, void (*)(void*)> values(
+        load(Start(bytes), Count(bytes), &image.width, &image.height, nullptr, channels), stbi_image_free);
+    if (!values) throw FileError(name, "", "expected a whole picture, but it is damaged or cut short");
+    image.values.assign(values.get(), values.get() + static_cast<std::size_t>(image.width) * image.height * channels);
+    return image;
+}
+
+}  // namespace
+
+Image LoadPicture(const std::string& path) {
+    return DecodePicture(ReadFile(path), path);
+}
+
+Image DecodePicture(std::string_view bytes, const std::string& name) {
+    const auto decoded = Decode(bytes, name, ColorChannels, stbi_load_from_memory);
+    Image image(decoded.width, decoded.height);
+    const std::size_t rowBytes = sizeof(Color32) * image.width;
+    for (int y = 0; y < image.height; ++y) {
+        std::memcpy(static_cast<void*>(&image.At(0, image.height - 1 - y)), &decoded.values[y * rowBytes], rowBytes);
+    }
+    return image;
+}
+
+GreyImage<std::uint8_t> LoadGrey8(const std::string& path) {
+    return Decode(ReadFile(path), path, 1, stbi_load_from_memory);
+}
+
+GreyImage<std::uint16_t> LoadGrey16(const std::string& path) {
+    const std::string bytes = ReadFile(path);
+    if (!stbi_is_16_bit_from_memory(Start(bytes), Count(bytes))) throw FileError(path, "", "expected a 16-bit PNG");
+    return Decode(bytes, path, 1, stbi_load_16_from_memory);
+}
+
+std::string EncodePng(const Image& image) {
+    std::vector<Color32> topFirst;
+    topFirst.reserve(image.pixels.size());
+    for (auto row = image.pixels.end(); row != image.pixels.begin(); row -= image.width) {
+        topFirst.insert(topFirst.end(), row - image.width, row);
+    }
+
+    std::string bytes;
+    const auto append = [](void* target, void* data, int size) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    if (topFirst.empty() ||
+        !stbi_write_png_to_func(append, &bytes, image.width, image.height, ColorChannels, topFirst.data(), 0)) {
+        throw std::runtime_error("the picture cannot be encoded");
+    }
+    return bytes;
+}
+
+}  // namespace platform
