@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "omvira/core/config/ImageTargetItem.h"
+#include "omvira/core/config/ModeOverride.h"
+#include "omvira/core/config/PlaceableItem.h"
+
+namespace omvira {
+
+/// An author may leave an entry of either list empty.
+using PlaceableList = std::vector<std::optional<PlaceableItem>>;
+using ImageTargetList = std::vector<std::optional<ImageTargetItem>>;
+
+/// What an author says about one scene. Read-only at run time; `ConfigValidator` finds its mistakes.
+struct OmviraConfig {
+    static constexpr Vector2 DefaultScaleLimits{0.2f, 5.0f};
+    static constexpr float MinGridCellSize = 0.1f;  ///< metres
+    static constexpr float MaxGridCellSize = 1.0f;
+
+    PlaceableList placeables;
+    ImageTargetList imageTargets;
+    int maxPlacedObjects = 10;
+    Vector2 scaleLimits = DefaultScaleLimits;  ///< smallest and largest scale multiplier
+    bool showPlanesOnStart = true;
+    bool realWorldOcclusion = true;
+    ModeOverride modeOverride = ModeOverride::Auto;
+    bool showScanDiagnostics = false;
+    float gridCellSize = 0.25f;  ///< metres, as authored: read it through `GridCellSize`
+    bool detectWalls = true;
+    bool useDeviceCamera = true;
+    std::string preferredCameraName;
+    bool desktopSimulateImageTargets = true;
+
+    [[nodiscard]] float GridCellSize() const { return Clamp(gridCellSize, MinGridCellSize, MaxGridCellSize); }
+    [[nodiscard]] bool HasWallPlaceables() const;
+
+    void ListFields(Fields& fields);
+};
+
+}  // namespace omvira
