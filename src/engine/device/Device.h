@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class AndroidBridge;
+
 /// The machine that the app runs on. As it stands this is a desktop computer on which every run goes alike;
 /// a real machine, a phone or a test overrides what differs.
 class Device {
@@ -41,6 +43,9 @@ public:
     virtual void RequestPermission(std::string_view /*permission*/, const std::function<void()>& answered) {
         answered();
     }
+
+    /// None on any other system.
+    [[nodiscard]] virtual AndroidBridge* Android() { return nullptr; }
 };
 
 /// The size of the current device's screen, in pixels.

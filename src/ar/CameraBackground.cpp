@@ -1,0 +1,63 @@
+#include "ar/CameraBackground.h"
+
+#include "ar/Occlusion.h"
+#include "ar/Origin.h"
+#include "ar/Session.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+
+namespace ar {
+namespace {
+
+constexpr std::string_view DepthShader = "AR Environment Depth";
+
+/// Red and green carry the low and the high byte of the millimetres.
+Image Packed(const CpuImage& depth) {
+    Image image(depth.width, depth.height);
+    for (int y = 0; y < depth.height; ++y) {
+        for (int x = 0; x < depth.width; ++x) {
+            const auto bytes = depth.bytes.subspan(y * depth.rowStride + x * depth.pixelStride, 2);
+            image.At(x, y) = {bytes[0], bytes[1]};
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+void CameraBackground::Submit(DrawList& list) {
+    Provider* provider = Session::Running();
+    const auto* origin = Object().GetComponentInParent<Origin>();
+    if (!provider || !origin) return;
+    provider->SubmitPicture(list, SessionSpace(origin->Object()).LocalToWorld());
+
+    if (!depthMaterial) depthMaterial = Material::Create(Shader::Find(DepthShader));
+    if (!depthMaterial) return;
+
+    const auto* occlusion = Object().GetComponent<Occlusion>();
+    const auto depth = occlusion ? occlusion->TryAcquireOccludingDepth() : std::nullopt;
+    if (depth && depth->format == PixelFormat::DepthMillimeters) {
+        ShowDepth(*depth);
+    } else {
+        depthMaterial->SetMainTexture(nullptr);
+    }
+    list.items.push_back({PrimitiveMesh(Primitive::Quad).get(), depthMaterial.get()});
+}
+
+void CameraBackground::ShowDepth(const CpuImage& depth) {
+    if (!depthTexture) {
+        depthTexture = std::make_shared<Texture>("Environment Depth", Image(), TextureSettings{TextureFilter::Nearest});
+    }
+    depthTexture->SetPixels(Packed(depth));
+    depthMaterial->SetMainTexture(depthTexture);
+
+    const Matrix4x4& display = Session::Current()->Frame().displayMatrix;
+    depthMaterial->Set("_ViewportToU", display[0]);
+    depthMaterial->Set("_ViewportToV", display[1]);
+}
+
+}  // namespace ar

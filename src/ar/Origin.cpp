@@ -1,0 +1,25 @@
+#include "ar/Origin.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+
+namespace ar {
+
+Origin::Origin(engine::Camera* originCamera, SceneObject* trackablesParent)
+    : camera(originCamera), trackables(trackablesParent) {}
+
+float Origin::CameraHeightOffset() const {
+    const SceneObject* offset = camera ? camera->Object().Parent() : nullptr;
+    return offset ? offset->LocalPosition().y : 0.0f;
+}
+
+void Origin::SetCameraHeightOffset(float meters) {
+    if (SceneObject* offset = camera ? camera->Object().Parent() : nullptr) offset->SetLocalPosition(Axis::Up * meters);
+}
+
+SceneObject& SessionSpace(SceneObject& originObject) {
+    const auto* origin = originObject.GetComponent<Origin>();
+    return origin && origin->TrackablesParent() ? *origin->TrackablesParent() : originObject;
+}
+
+}  // namespace ar
