@@ -15,6 +15,12 @@ using LoopView = std::span<const Vector2>;
 /// Outer loops and their holes, together.
 using LoopsView = std::span<const Loop>;
 
+inline size_t CountCorners(LoopsView loops) {
+    size_t count = 0;
+    for (const Loop& loop : loops) count += loop.size();
+    return count;
+}
+
 /// Calls `visit(previous, current)` for every edge, the closing edge first.
 template <class Visit>
 void ForEachEdge(LoopView loop, Visit visit) {

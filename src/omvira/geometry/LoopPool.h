@@ -18,12 +18,15 @@ public:
         return loops.back();
     }
 
+    void Remove(std::vector<Loop>& loops, size_t index) {
+        loops[index].clear();
+        free.push_back(std::move(loops[index]));
+        loops.erase(loops.begin() + index);
+    }
+
     /// Empties `loops`. The first loop is the first to be handed out again: it will likely need the same room.
     void Recycle(std::vector<Loop>& loops) {
-        for (; !loops.empty(); loops.pop_back()) {
-            loops.back().clear();
-            free.push_back(std::move(loops.back()));
-        }
+        while (!loops.empty()) Remove(loops, loops.size() - 1);
     }
 
     /// Makes `target` a copy of `source`.

@@ -6,29 +6,48 @@
 namespace omvira::MaskMorphology {
 namespace {
 
+template <class Word>
+Word Load(const uint8_t* cells) {
+    Word word;
+    std::memcpy(&word, cells, sizeof word);
+    return word;
+}
+
+/// Writes `compute(load)` over the cells of `target`, eight at a time while they last. `load(cells)`
+/// reads as many cells of any mask, at the same place.
+template <class Compute>
+void Sweep(uint8_t* target, int count, Compute compute) {
+    constexpr int WordSize = sizeof(uint64_t);
+    int i = 0;
+    for (; i + WordSize <= count; i += WordSize) {
+        const uint64_t word = compute([i](const uint8_t* cells) { return Load<uint64_t>(cells + i); });
+        std::memcpy(target + i, &word, WordSize);
+    }
+    for (; i < count; ++i) target[i] = compute([i](const uint8_t* cells) { return cells[i]; });
+}
+
 /// Merges into each cell of `target`, the border aside, what `fold` makes of the block around it in `source`.
-/// Free of branches and bounds checks, so that it is vectorised.
 template <class Fold, class Merge>
 void SweepInterior(MaskView source, MaskSpan target, int width, int height, Fold fold, Merge merge) {
+    if (width < 3) return;
     for (int z = 1; z < height - 1; ++z) {
-        const uint8_t* row = &source[width * z];
-        const uint8_t* below = row - width;
-        const uint8_t* above = row + width;
-        uint8_t* output = &target[width * z];
-        const auto column = [&](int x) { return fold(fold(below[x], row[x]), above[x]); };
-        for (int x = 1; x < width - 1; ++x)
-            output[x] = merge(output[x], fold(fold(column(x - 1), column(x)), column(x + 1)));
+        const uint8_t* centers = &source[1 + width * z];
+        uint8_t* output = &target[1 + width * z];
+        Sweep(output, width - 2, [=](auto load) {
+            const auto three = [&](const uint8_t* at) { return fold(fold(load(at - 1), load(at)), load(at + 1)); };
+            return merge(load(output), fold(fold(three(centers - width), three(centers)), three(centers + width)));
+        });
     }
 }
 
 /// Sets each cell of `target` whose whole block is set in `source`.
 void AddWhereAll(MaskView source, MaskSpan target, int width, int height) {
-    SweepInterior(source, target, width, height, std::bit_and<uint8_t>(), std::bit_or<uint8_t>());
+    SweepInterior(source, target, width, height, std::bit_and(), std::bit_or());
 }
 
 /// Clears each cell of `target` whose whole block is clear in `source`.
 void KeepWhereAny(MaskView source, MaskSpan target, int width, int height) {
-    SweepInterior(source, target, width, height, std::bit_or<uint8_t>(), std::bit_and<uint8_t>());
+    SweepInterior(source, target, width, height, std::bit_or(), std::bit_and());
     for (int z = 0; z < height; ++z) {
         const int step = z == 0 || z == height - 1 ? 1 : std::max(width - 1, 1);
         for (int x = 0; x < width; x += step) {
@@ -52,7 +71,7 @@ void Open(MaskSpan mask, int width, int height, MaskView locked, MaskSpan scratc
     AddWhereAll(mask, scratch, width, height);
     KeepWhereAny(scratch, mask, width, height);
     if (locked.empty()) return;
-    for (int i = 0; i < count; ++i) mask[i] &= locked[i] ^ 1;
+    Sweep(mask.data(), count, [=](auto load) { return load(mask.data()) & ~load(locked.data()); });
 }
 
 void Dilate(MaskView source, MaskSpan target, int width, int height, MaskView locked) {
@@ -61,7 +80,8 @@ void Dilate(MaskView source, MaskSpan target, int width, int height, MaskView lo
     std::fill_n(target.begin(), count, true);
     KeepWhereAny(source, target, width, height);
     if (locked.empty()) return;
-    for (int i = 0; i < count; ++i) target[i] &= source[i] | (locked[i] ^ 1);
+    Sweep(target.data(), count,
+          [=](auto load) { return load(source.data()) | (load(target.data()) & ~load(locked.data())); });
 }
 
 bool Any(MaskView cells, int width, int height, int x, int z) {

@@ -9,6 +9,7 @@ void SurfaceGrid::Reset(int originX, int originZ, int width, int depth, float ce
     SetWindow({originX, originZ}, {width, depth});
     priorWeight = cellPriorWeight;
     cells.assign(CellCount(), Cell{});
+    shown.assign(cells.size(), false);
 }
 
 }  // namespace omvira

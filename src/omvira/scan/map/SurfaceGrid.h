@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "omvira/geometry/CellMask.h"
 #include "omvira/scan/map/CellWindow.h"
 #include "omvira/scan/map/SurfaceEvidence.h"
 
@@ -24,6 +25,7 @@ public:
 
     [[nodiscard]] CellState StateAt(int index) const { return cells[index].state; }
     [[nodiscard]] float LogOddsAt(int index) const { return cells[index].logOdds; }
+    [[nodiscard]] bool IsConfirmed(int index) const { return SurfaceEvidence::IsConfirmed(LogOddsAt(index)); }
     [[nodiscard]] bool HasPriorAt(int index) const { return cells[index].prior; }
     [[nodiscard]] float ScoreAt(int index) const {
         return SurfaceEvidence::Score(LogOddsAt(index), HasPriorAt(index), priorWeight);
@@ -33,8 +35,9 @@ public:
     [[nodiscard]] bool WasKept(int index) const { return cells[index].kept; }
     void SetKept(int index, bool value) { cells[index].kept = value; }
 
-    [[nodiscard]] bool IsShown(int index) const { return cells[index].shown; }
-    void SetShown(int index, bool value) { cells[index].shown = value; }
+    [[nodiscard]] bool IsShown(int index) const { return shown[index]; }
+    void SetShown(int index, bool value) { shown[index] = value; }
+    [[nodiscard]] MaskSpan Shown() { return shown; }
 
     /// The cell may not be shown: an obstacle, a wall or a higher level is in the way.
     [[nodiscard]] bool IsBlocked(int index) const { return cells[index].blocked; }
@@ -58,7 +61,6 @@ private:
         float logOdds = 0.0f;
         CellState state = CellState::Unknown;
         bool prior = false;
-        bool shown = false;
         bool kept = false;
         bool blocked = false;
         bool covered = false;
@@ -66,6 +68,7 @@ private:
     };
 
     std::vector<Cell> cells;
+    CellMask shown;
     float priorWeight = SurfaceEvidence::PriorWeight;
 };
 
