@@ -6,6 +6,7 @@ class AudioOutput;
 class Device;
 class DeviceCameras;
 class Graphics;
+class Navigation;
 class Rasterizer;
 class ShaderLibrary;
 class Typesetter;
@@ -19,6 +20,7 @@ struct Ports {
     Rasterizer* rasterizer = nullptr;
     AudioOutput* audio = nullptr;
     DeviceCameras* cameras = nullptr;
+    Navigation* navigation = nullptr;
 };
 
 }  // namespace engine

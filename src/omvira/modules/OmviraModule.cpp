@@ -1,0 +1,97 @@
+#include "omvira/modules/OmviraModule.h"
+
+#include <utility>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "omvira/core/OmviraManager.h"
+#include "omvira/core/utility/OmviraLog.h"
+#include "omvira/hud/OmviraHUD.h"
+
+namespace omvira {
+
+void OmviraModule::OnModuleEnabled() {
+    manager = Scene::Current().Find<OmviraManager>();
+    if (manager) {
+        modeChanged = manager->ModeChanged.Subscribe([this](OmviraMode) { TryReady(); });
+        TryReady();
+    } else if (!std::exchange(warnedNoManager, true)) {
+        OmviraLog::Warning("'" + Object().Name() +
+                           "' needs an Omvira in the scene (Omvira window > Scene > Create New AR Scene).");
+    }
+}
+
+void OmviraModule::OnModuleStarted() {
+    started = true;
+    TryReady();
+}
+
+void OmviraModule::OnModuleDisabled() {
+    modeChanged.Reset();
+    for (const UIElementPtr& item : std::exchange(hudItems, {})) RemoveHudButton(item);
+    SetInfoLine({});
+    SetSubtitle({});
+    isModeReady = false;
+}
+
+OmviraHUD* OmviraModule::Hud() const {
+    return manager ? manager->Hud() : nullptr;
+}
+
+InteractionController* OmviraModule::Interaction() const {
+    return manager ? manager->Interaction() : nullptr;
+}
+
+Camera* OmviraModule::ViewCamera() const {
+    return manager ? manager->ActiveCamera() : nullptr;
+}
+
+const OmviraTheme* OmviraModule::Theme() const {
+    return manager ? manager->Theme() : nullptr;
+}
+
+bool OmviraModule::IsAR() const {
+    return manager && manager->Mode() == OmviraMode::AR;
+}
+
+ButtonPtr OmviraModule::AddHudButton(std::string_view text, std::function<void()> onClick) {
+    auto button = std::make_shared<Button>(text, std::move(onClick));
+    button->AddClass(ModuleHud::ButtonClass);
+    AddHudElement(button);
+    return button;
+}
+
+void OmviraModule::AddHudElement(const UIElementPtr& element) {
+    if (!element) return;
+    if (OmviraHUD* hud = Hud()) hud->AddModuleElement(element);
+    hudItems.push_back(element);
+}
+
+void OmviraModule::RemoveHudButton(const UIElementPtr& button) {
+    if (!button) return;
+    if (OmviraHUD* hud = Hud()) hud->RemoveModuleButton(button);
+    button->RemoveFromParent();
+    std::erase(hudItems, button);
+}
+
+void OmviraModule::SetInfoLine(std::string_view text) const {
+    if (OmviraHUD* hud = Hud()) hud->SetInfoLine(this, text);
+}
+
+void OmviraModule::SetSubtitle(std::string_view text) const {
+    if (OmviraHUD* hud = Hud()) hud->SetSubtitle(this, text);
+}
+
+void OmviraModule::Toast(std::string_view message) const {
+    if (message.empty()) return;
+    if (OmviraHUD* hud = Hud(); hud && hud->IsActiveAndEnabled()) hud->ShowToast(message);
+    OmviraLog::Info(message);
+}
+
+void OmviraModule::TryReady() {
+    if (!started || isModeReady || !manager || manager->Mode() == OmviraMode::Undetermined) return;
+    isModeReady = true;
+    OnModeReady(manager->Mode());
+}
+
+}  // namespace omvira

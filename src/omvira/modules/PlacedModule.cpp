@@ -1,0 +1,27 @@
+#include "omvira/modules/PlacedModule.h"
+
+#include "engine/scene/SceneObject.h"
+#include "omvira/core/utility/OmviraLog.h"
+#include "omvira/modules/ModulePlacement.h"
+
+namespace omvira {
+
+bool PlacedModule::IsPlaced() const {
+    return placement && placement->IsPlaced();
+}
+
+void PlacedModule::Awake() {
+    placement = Object().GetComponent<ModulePlacement>();
+    if (placement) {
+        placed = placement->Placed.Subscribe([this](const Pose&) { OnPlaced(); });
+    } else {
+        OmviraLog::Error("'" + Object().Name() + "' needs a ModulePlacement beside its " +
+                         ComponentName(typeid(*this)) + ".");
+    }
+}
+
+void PlacedModule::OnModuleEnabled() {
+    if (placement) OmviraModule::OnModuleEnabled();
+}
+
+}  // namespace omvira

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "omvira/modules/OmviraModule.h"
+
+namespace omvira {
+
+class ModulePlacement;
+
+/// A module that a `ModulePlacement` on the same object puts into the room. Without one it logs an error and never
+/// becomes ready.
+class PlacedModule : public OmviraModule {
+public:
+    [[nodiscard]] ModulePlacement* Placement() const { return placement; }
+    [[nodiscard]] bool IsPlaced() const;
+
+protected:
+    /// After every placement, whether or not this module is enabled or ready by then.
+    virtual void OnPlaced() = 0;
+
+    /// An override calls this version.
+    void Awake() override;
+
+private:
+    void OnModuleEnabled() final;
+
+    Ref<ModulePlacement> placement;
+    Subscription placed;
+};
+
+}  // namespace omvira

@@ -1,0 +1,50 @@
+#include "omvira/modules/story/StoryStep.h"
+
+#include "engine/authoring/Fields.h"
+#include "engine/core/Strings.h"
+#include "engine/media/AudioClip.h"
+#include "omvira/modules/story/StoryCharacter.h"
+#include "omvira/modules/story/StoryPoint.h"
+
+namespace omvira {
+
+bool StoryStep::IsPlayable() const {
+    switch (action) {
+        case StoryAction::Show:
+        case StoryAction::Hide: return target;
+        case StoryAction::WalkTo: return character && point;
+        case StoryAction::Wait: return true;
+        default: return character;
+    }
+}
+
+float StoryStep::MinimumSeconds() const {
+    switch (action) {
+        case StoryAction::Say: return seconds > 0.0f ? seconds : StoryTiming::ReadingSeconds(text);
+        case StoryAction::PlayAnimation:
+        case StoryAction::Wait: return seconds;
+        default: return 0.0f;
+    }
+}
+
+void StoryStep::ListFields(Fields& fields) {
+    fields("character", character);
+    fields("action", action);
+    fields("text", text);
+    fields("audio", audio);
+    fields("point", point);
+    fields("animationTrigger", animationTrigger);
+    fields("seconds", seconds, {.min = 0.0f});
+    fields("advance", advance);
+    fields("nearMeters", nearMeters, {.min = 0.3f});
+    fields("target", target);
+}
+
+float StoryTiming::ReadingSeconds(std::string_view text) {
+    constexpr float BaseSeconds = 1.5f;
+    constexpr float SecondsPerCharacter = 0.05f;
+    constexpr float MaxSeconds = 8.0f;
+    return std::min(MaxSeconds, BaseSeconds + SecondsPerCharacter * static_cast<float>(CharacterCount(text)));
+}
+
+}  // namespace omvira
