@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "platform/Prelude.h"
+#include "platform/gl/GlHandle.h"
+
+namespace platform {
+
+/// A texture on the GPU.
+class GlTexture {
+public:
+    /// To the active unit. Uploads the pixels first when they have changed.
+    void Bind(const Texture& texture, int maxAnisotropy);
+
+private:
+    GlHandle handle{GlHandle::Kind::Texture};
+    long version = -1;
+};
+
+/// For the texture that is bound.
+void SetSampling(const TextureSettings& settings);
+
+}  // namespace platform

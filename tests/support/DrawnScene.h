@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/scene/Scene.h"
+#include "platform/gl/GlGraphics.h"
+#include "platform/window/WindowDevice.h"
+#include "support/Pixels.h"
+
+namespace platform {
+
+/// A woken scene on real GL with the shipped shaders, for `CaptureScreen`. Its camera looks from the origin along +z.
+struct DrawnScene {
+    explicit DrawnScene(Vector2Int size = {128, 128}) : window({.size = size, .isHeadless = true}) { scene.Wake(); }
+
+    /// The pixel that shows a point of the world.
+    [[nodiscard]] Color32 ProbeAt(const Image& picture, const Vector3& worldPoint) const {
+        const Vector2 fraction = camera.TryWorldToScreenPoint(worldPoint).value() / ScreenSize();
+        return Probe(picture, fraction.x, fraction.y);
+    }
+
+    Window window;
+    WindowDevice device{window};
+    GlGraphics graphics{window};
+    ShaderLibrary shaders{OMVIRA_SOURCE_DIR "/assets/shaders"};
+    Scene scene{{.device = &device, .graphics = &graphics, .shaders = &shaders}};
+    Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+};
+
+}  // namespace platform
