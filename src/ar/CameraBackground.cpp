@@ -1,5 +1,6 @@
 #include "ar/CameraBackground.h"
 
+#include "ar/DisplayMapping.h"
 #include "ar/Occlusion.h"
 #include "ar/Origin.h"
 #include "ar/Session.h"
@@ -54,10 +55,7 @@ void CameraBackground::ShowDepth(const CpuImage& depth) {
     }
     depthTexture->SetPixels(Packed(depth));
     depthMaterial->SetMainTexture(depthTexture);
-
-    const Matrix4x4& display = Session::Current()->Frame().displayMatrix;
-    depthMaterial->Set("_ViewportToU", display[0]);
-    depthMaterial->Set("_ViewportToV", display[1]);
+    SetDisplayMapping(*depthMaterial, Session::Current()->Frame().displayMatrix);
 }
 
 }  // namespace ar

@@ -10,7 +10,7 @@
 namespace ar {
 namespace {
 
-constexpr float OutlineWidth = 0.008f;  ///< metres
+constexpr float OutlineWidth = 0.014f;  ///< metres
 
 }  // namespace
 

@@ -37,10 +37,7 @@ struct CameraFrame {
     NotTrackingReason notTracking = NotTrackingReason::Initializing;  ///< `None` while tracking
     double timestamp = 0.0;                                           ///< seconds on the camera's clock
     Pose pose;
-
-    /// The rectangle that the screen shows of the plane 1 m ahead of the camera.
-    Vector2 viewMin{-0.5f};
-    Vector2 viewMax{0.5f};
+    float fieldOfView = 60.0f;  ///< degrees from the bottom of the screen to its top
 
     /// Takes the row vector (x, y, 1) of a viewport point to (u, v) in the depth image, with v = 0 in its first row.
     Matrix4x4 displayMatrix;

@@ -1,0 +1,114 @@
+#include "ar/recorded/Recording.h"
+
+#include <filesystem>
+#include <functional>
+
+#include "ar/recorded/ListFile.h"
+#include "ar/recorded/SensorFiles.h"
+#include "engine/core/FileError.h"
+
+namespace ar {
+namespace {
+
+constexpr float MaxImageSide = 8192.0f;      ///< pixels
+constexpr float MaxCoordinate = 100000.0f;   ///< metres
+constexpr float UnitLengthTolerance = 0.1f;  ///< of a rotation's quaternion
+constexpr double MaxUnposedSeconds = 1.0;    ///< by which the depth images may outlast the poses
+
+template <int N>
+VectorN<N> NumbersAt(const ListLine& line, int firstWord) {
+    constexpr double Largest = std::numeric_limits<float>::max();
+    VectorN<N> numbers;
+    for (int i = 0; i < N; ++i) numbers[i] = static_cast<float>(Clamp(line.Number(firstWord + i), -Largest, Largest));
+    return numbers;
+}
+
+Lens ReadLens(const std::string& path) {
+    const ListLine line = ReadListFile(path, "fx fy cx cy width height").front();
+    const Vector2 focalLength = NumbersAt<2>(line, 0);
+    const Vector2 principalPoint = NumbersAt<2>(line, 2) + 0.5f;  // the file counts from the first pixel's centre
+    const Vector2 size = NumbersAt<2>(line, 4);
+
+    for (int axis = 0; axis < 2; ++axis) {
+        if (size[axis] != Round(Clamp(size[axis], 1.0f, MaxImageSide))) line.Refuse("expected a size in whole pixels");
+        if (focalLength[axis] < 1.0f) line.Refuse("expected focal lengths of a pixel or more");
+        if (principalPoint[axis] <= 0.0f || principalPoint[axis] >= size[axis]) {
+            line.Refuse("expected a principal point inside the image");
+        }
+    }
+    return {size, focalLength, principalPoint};
+}
+
+std::vector<ListLine> ReadTimedLines(const std::string& path, const std::string& layout) {
+    std::vector<ListLine> lines = ReadListFile(path, layout);
+    double previous = lines.front().Number(0);
+    for (const ListLine& line : lines) {
+        if (line.Number(0) < previous) line.Refuse("the time is out of order: expected one after the line before");
+        previous = line.Number(0);
+    }
+    return lines;
+}
+
+/// The recording's world is right-handed with z up, and its camera has y down.
+Pose ReadPose(const ListLine& line) {
+    const auto converted = [](const Vector3& v) { return Vector3(v.x, v.z, v.y); };
+    const Vector3 position = NumbersAt<3>(line, 1);
+    const Vector4 q = NumbersAt<4>(line, 4);
+    if (Length(position) > MaxCoordinate) line.Refuse("expected a position in metres");
+    if (std::abs(Length(q) - 1.0f) > UnitLengthTolerance) line.Refuse("expected a quaternion of length 1");
+
+    const Quaternion rotation = glm::normalize(Quaternion(q.w, q.x, q.y, q.z));
+    return {converted(position), LookRotation(converted(rotation * Axis::Forward), converted(rotation * Axis::Down))};
+}
+
+std::vector<Recording::TimedPose> ReadPoses(const std::string& path, double lastDepthTime) {
+    const std::vector<ListLine> lines = ReadTimedLines(path, "seconds tx ty tz qx qy qz qw");
+    std::vector<Recording::TimedPose> poses;
+    poses.reserve(lines.size());
+    for (const ListLine& line : lines) poses.push_back({line.Number(0), ReadPose(line)});
+    if (poses.back().time + MaxUnposedSeconds < lastDepthTime) {
+        lines.back().Refuse("the poses end here, before the depth images do");
+    }
+    return poses;
+}
+
+std::vector<Recording::TimedFile> ReadImageList(const std::filesystem::path& list,
+                                                const std::function<void(const std::string&)>& tryImage) {
+    std::vector<Recording::TimedFile> files;
+    for (const ListLine& line : ReadTimedLines(list, "seconds path")) {
+        files.push_back({line.Number(0), list.parent_path() / line.words[1]});
+        try {
+            tryImage(files.back().path);
+        } catch (const FileError& error) {
+            line.Refuse(error.what());
+        }
+    }
+    return files;
+}
+
+}  // namespace
+
+Recording Recording::Load(const std::string& folder) {
+    const std::filesystem::path root(folder);
+    Recording recording{ReadLens(root / "camera.txt")};
+    const Vector2Int size = recording.lens.size;
+
+    recording.depth = ReadImageList(root / "depth.txt", [&](auto& path) { SensorFiles::LoadDepth(path, size); });
+    recording.poses = ReadPoses(root / "groundtruth.txt", recording.depth.back().time);
+    if (const auto list = root / "confidence.txt"; exists(list)) {
+        recording.confidence = ReadImageList(list, [&](auto& path) { SensorFiles::LoadConfidence(path, size); });
+    }
+    if (const auto list = root / "rgb.txt"; exists(list)) recording.color = ReadImageList(list, SensorFiles::LoadColor);
+    return recording;
+}
+
+Pose Recording::PoseAt(double time) const {
+    const TimedPose& from = LatestAt(poses, time);
+    if (&from == &poses.back() || time <= from.time) return from.pose;
+
+    const TimedPose& to = *(&from + 1);
+    const auto t = static_cast<float>((time - from.time) / (to.time - from.time));
+    return {Lerp(from.pose.position, to.pose.position, t), Slerp(from.pose.rotation, to.pose.rotation, t)};
+}
+
+}  // namespace ar
