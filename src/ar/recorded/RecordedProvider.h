@@ -3,6 +3,7 @@
 #include "ar/AnchorSet.h"
 #include "ar/DepthBuffer.h"
 #include "ar/recorded/Recording.h"
+#include "engine/render/Image.h"
 
 namespace ar {
 
