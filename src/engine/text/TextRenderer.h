@@ -40,7 +40,8 @@ private:
     mutable Vector2 blockSize;
     mutable bool isTextureStale = true;
     MeshPtr quad;
-    Vector2 textureSize;  ///< in the block's units, with the margin
+    Vector2 textureSize;         ///< in the block's units, with the margin
+    float textureMargin = 0.0f;  ///< in the block's units
 };
 
 }  // namespace engine

@@ -35,11 +35,11 @@ public:
     /// The topmost element there that is shown and pickable, or none.
     UIElementPtr Pick(const Vector2& panelPoint);
 
-    /// The first shown element of that name; else the first shown button, or else label, with that text; or none.
+    /// The first shown element of that name; else the button, or else the label, that shows that text; or none.
     UIElementPtr FindVisible(std::string_view captionOrName);
     /// In screen pixels from the bottom left, as input has them.
     Rect ScreenRect(const UIElement& element);
-    /// Whether a press in the middle of the element would land on it, or on the control that it is part of.
+    /// Whether a press in the middle of the element would land on it or on one of its children.
     bool IsReachable(const UIElement& element);
     /// Of the labels and buttons that are shown, in the order of the tree.
     std::vector<std::string> VisibleTexts();

@@ -1,0 +1,93 @@
+#include "engine/text/RichText.h"
+
+#include <charconv>
+
+namespace engine {
+namespace {
+
+constexpr unsigned SmallestPercent = 10;
+constexpr unsigned LargestPercent = 1000;
+
+struct Tag {
+    std::string_view name;
+    Color color;
+    float scale = 1.0f;
+};
+
+std::optional<unsigned> TryParseNumber(std::string_view digits, int base) {
+    unsigned number = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, number, base);
+    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+}
+
+std::optional<Tag> TryParseColor(std::string_view digits) {
+    const auto number = TryParseNumber(digits, 16);
+    if (!number || (digits.size() != 6 && digits.size() != 8)) return std::nullopt;
+    const unsigned rgba = digits.size() == 6 ? *number << 8 | 0xFF : *number;
+    const auto byte = [&](int shift) { return static_cast<std::uint8_t>(rgba >> shift); };
+    return Tag{"color", ToColor({byte(24), byte(16), byte(8), byte(0)})};
+}
+
+std::optional<Tag> TryParseSize(std::string_view value) {
+    if (!value.ends_with('%')) return std::nullopt;
+    const auto percent = TryParseNumber(value.substr(0, value.size() - 1), 10);
+    if (!percent || *percent < SmallestPercent || *percent > LargestPercent) return std::nullopt;
+    return Tag{"size", {}, static_cast<float>(*percent) / 100.0f};
+}
+
+std::optional<Tag> TryParseOpeningTag(std::string_view inside) {
+    constexpr std::string_view ColorPrefix = "color=#";
+    constexpr std::string_view SizePrefix = "size=";
+    if (inside == "b" || inside == "i" || inside == "u") return Tag{inside};
+    if (inside.starts_with(ColorPrefix)) return TryParseColor(inside.substr(ColorPrefix.size()));
+    if (inside.starts_with(SizePrefix)) return TryParseSize(inside.substr(SizePrefix.size()));
+    return std::nullopt;
+}
+
+/// Opens or closes the tag that stands between the angle brackets; false when it is none.
+bool TryApplyTag(std::string_view inside, std::vector<Tag>& open) {
+    if (const auto tag = TryParseOpeningTag(inside)) {
+        open.push_back(*tag);
+        return true;
+    }
+    if (!inside.starts_with('/')) return false;
+    const auto last =
+        std::find_if(open.rbegin(), open.rend(), [&](const Tag& tag) { return tag.name == inside.substr(1); });
+    if (last == open.rend()) return false;
+    open.erase(std::next(last).base());
+    return true;
+}
+
+TextRun EmptyRun(const std::vector<Tag>& open) {
+    TextRun run;
+    for (const Tag& tag : open) {
+        if (tag.name == "b") run.bold = true;
+        if (tag.name == "i") run.italic = true;
+        if (tag.name == "u") run.underlined = true;
+        if (tag.name == "color") run.color = tag.color;
+        if (tag.name == "size") run.scale = tag.scale;
+    }
+    return run;
+}
+
+}  // namespace
+
+std::vector<TextRun> ParseRichText(std::string_view markup) {
+    std::vector<TextRun> runs(1);
+    std::vector<Tag> open;
+    while (!markup.empty()) {
+        const std::size_t close = markup.front() == '<' ? markup.find('>') : markup.npos;
+        if (close != markup.npos && TryApplyTag(markup.substr(1, close - 1), open)) {
+            runs.push_back(EmptyRun(open));
+            markup.remove_prefix(close + 1);
+        } else {
+            runs.back().text += markup.front();
+            markup.remove_prefix(1);
+        }
+    }
+    std::erase_if(runs, [](const TextRun& run) { return run.text.empty(); });
+    return runs;
+}
+
+}  // namespace engine
