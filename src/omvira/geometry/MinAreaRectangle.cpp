@@ -7,10 +7,6 @@ namespace {
 
 constexpr float MinSquaredEdge = 1e-10f;  ///< m²; a shorter edge has no direction
 
-bool Compare(const Vector2& a, const Vector2& b) {
-    return a.x != b.x ? a.x < b.x : a.y < b.y;
-}
-
 /// Appends a point to the chain that starts at `chainStart`, after dropping the points that it makes concave.
 void Extend(Loop& hull, size_t chainStart, const Vector2& point) {
     while (hull.size() >= chainStart + 2 && PolygonMath::Side(hull[hull.size() - 2], hull.back(), point) <= 0.0f) {
@@ -55,7 +51,8 @@ float Nearest(float yaw, float preferredYaw) {
 void ConvexHull(std::span<const Vector2> points, Loop& output) {
     thread_local std::vector<Vector2> sorted;
     sorted.assign(points.begin(), points.end());
-    std::sort(sorted.begin(), sorted.end(), Compare);
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Vector2& a, const Vector2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
 
     output.clear();
     if (sorted.empty()) return;

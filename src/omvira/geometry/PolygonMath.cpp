@@ -44,6 +44,20 @@ float DistanceToOutline(const Vector2& point, LoopView loop) {
     return nearest;
 }
 
+bool LiesNear(LoopView corners, LoopView outline, float distance) {
+    // Neighbouring corners lie near neighbouring edges, so each search goes on from where the last one ended.
+    size_t edge = 0;
+    for (const Vector2& corner : corners) {
+        for (size_t tried = 0;; ++tried) {
+            if (tried == outline.size()) return false;
+            const size_t next = edge + 1 == outline.size() ? 0 : edge + 1;
+            if (DistanceToSegment(corner, outline[edge], outline[next]) <= distance) break;
+            edge = next;
+        }
+    }
+    return true;
+}
+
 bool Contains(LoopView loop, const Vector2& point) {
     bool isInside = false;
     ForEachEdge(loop, [&](const Vector2& p, const Vector2& q) {

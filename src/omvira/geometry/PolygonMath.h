@@ -22,6 +22,9 @@ float DistanceToSegment(const Vector2& point, const Vector2& a, const Vector2& b
 /// The largest finite float for an empty loop.
 float DistanceToOutline(const Vector2& point, LoopView loop);
 
+/// Whether every corner lies within `distance` of the outline.
+bool LiesNear(LoopView corners, LoopView outline, float distance);
+
 /// Where the edge from `p` to `q` crosses the line at `z`. Half-open, so that a corner on the line counts once.
 inline std::optional<float> CrossingAt(const Vector2& p, const Vector2& q, float z) {
     if ((z < p.y) == (z < q.y)) return std::nullopt;

@@ -125,8 +125,7 @@ bool PolygonSnapper::IsCloseTo(LoopView loop) const {
     const float after = PolygonMath::SignedArea(corners);
     if (std::abs(before) < MinArea || before * after <= 0.0f) return false;
     if (std::abs(after - before) > MaxAreaChange * std::abs(before)) return false;
-    const auto isNear = [&](const Vector2& corner) { return PolygonMath::DistanceToOutline(corner, loop) <= MaxMove; };
-    return std::all_of(corners.begin(), corners.end(), isNear) && PolygonMath::IsSimple(corners);
+    return PolygonMath::LiesNear(corners, loop, MaxMove) && PolygonMath::IsSimple(corners);
 }
 
 }  // namespace omvira

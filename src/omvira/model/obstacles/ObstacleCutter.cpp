@@ -6,72 +6,74 @@ namespace omvira {
 namespace {
 
 constexpr float HalfCell = MapCells::CellSize * 0.5f;
-
-/// The width that a growing group of cells covers on one axis.
-class Extent {
-public:
-    float Include(float center) {
-        min = std::min(min, center);
-        max = std::max(max, center);
-        return max - min + MapCells::CellSize;
-    }
-
-private:
-    float min = Infinity;
-    float max = -Infinity;
-};
+constexpr float MinGap = HalfCell;  ///< m between the centres of the cells on either side of a cut
+constexpr float SliceWidth = MinGap * 0.5f;
 
 }  // namespace
+
+void ObstacleCutter::Slice::Include(const Slice& other) {
+    min = glm::min(min, other.min);
+    max = glm::max(max, other.max);
+    count += other.count;
+}
+
+float ObstacleCutter::Slice::Area() const {
+    const Vector2 size = max - min + MapCells::CellSize;
+    return size.x * size.y;
+}
 
 std::optional<size_t> ObstacleCutter::TryCut(const ObstacleGrid& grid, const OrientedRectangle& box,
                                              std::span<Vector2Int> cells) {
     const YawAxes axes = AxesOf(box.yaw);
     float bestArea = box.Area() * MaxCutArea;
     std::optional<size_t> best;
-    for (const auto& [axis, across] : {std::pair(axes.x, axes.z), std::pair(axes.z, axes.x)}) {
-        SortAlong(grid, cells, axis, across);
+    for (const YawAxes& pass : {axes, YawAxes{axes.z, axes.x}}) {
+        SliceAlong(grid, cells, pass);
         if (const std::optional<size_t> cut = FindCut(bestArea)) {
             best = cut;
-            std::transform(sorted.begin(), sorted.end(), cells.begin(),
-                           [](const CutCell& entry) { return entry.cell; });
+            SortInto(cells);
         }
     }
     return best;
 }
 
-void ObstacleCutter::SortAlong(const ObstacleGrid& grid, std::span<const Vector2Int> cells, const Vector2& axis,
-                               const Vector2& across) {
-    sorted.clear();
-    for (const Vector2Int& cell : cells) {
-        const Vector2 center = grid.CornerOf(cell.x, cell.y) + HalfCell;
-        sorted.push_back({cell, Dot(axis, center), Dot(across, center)});
+void ObstacleCutter::SliceAlong(const ObstacleGrid& grid, std::span<const Vector2Int> cells, const YawAxes& axes) {
+    cutCells.resize(cells.size());
+    float start = Infinity;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        cutCells[i] = {cells[i], axes.ToLocal(grid.CornerOf(cells[i].x, cells[i].y) + HalfCell)};
+        start = std::min(start, cutCells[i].center.x);
     }
-    std::sort(sorted.begin(), sorted.end(), [](const CutCell& a, const CutCell& b) {
-        return a.along != b.along ? a.along < b.along : a.across < b.across;
-    });
+    slices.clear();
+    for (CutCell& entry : cutCells) {
+        entry.slice = ToInt((entry.center.x - start) / SliceWidth);
+        if (entry.slice >= std::ssize(slices)) slices.resize(entry.slice + 1);
+        slices[entry.slice].Include({entry.center, entry.center, 1});
+    }
 }
 
 std::optional<size_t> ObstacleCutter::FindCut(float& bestArea) {
-    const size_t count = sorted.size();
-    widthAfter.resize(count);
-    Extent after;
-    for (size_t i = count; i-- > 0;) widthAfter[i] = after.Include(sorted[i].across);
+    rests = slices;
+    for (size_t i = rests.size(); i-- > 1;) rests[i - 1].Include(rests[i]);
 
     std::optional<size_t> best;
-    Extent before;
-    for (size_t cut = 1; cut + MinCells <= count; ++cut) {
-        const CutCell& last = sorted[cut - 1];
-        const CutCell& next = sorted[cut];
-        const float widthBefore = before.Include(last.across);
-        if (cut < MinCells || next.along - last.along < HalfCell) continue;
-        const float area = widthBefore * (last.along - sorted.front().along + MapCells::CellSize) +
-                           (sorted.back().along - next.along + MapCells::CellSize) * widthAfter[cut];
-        if (area < bestArea) {
+    Slice before;
+    for (size_t i = 1; i < slices.size(); ++i) {
+        before.Include(slices[i - 1]);
+        const Slice& after = rests[i];
+        if (before.count < MinCells || after.count < MinCells || after.min.x - before.max.x < MinGap) continue;
+        if (const float area = before.Area() + after.Area(); area < bestArea) {
             bestArea = area;
-            best = cut;
+            best = before.count;
         }
     }
     return best;
+}
+
+void ObstacleCutter::SortInto(std::span<Vector2Int> cells) {
+    nextPlaces.clear();
+    for (const Slice& rest : rests) nextPlaces.push_back(cells.size() - rest.count);
+    for (const CutCell& entry : cutCells) cells[nextPlaces[entry.slice]++] = entry.cell;
 }
 
 }  // namespace omvira

@@ -20,20 +20,35 @@ public:
     std::optional<size_t> TryCut(const ObstacleGrid& grid, const OrientedRectangle& box, std::span<Vector2Int> cells);
 
 private:
-    struct CutCell {
-        Vector2Int cell;
-        float along = 0.0f;
-        float across = 0.0f;
+    /// The cells of a band across the cut's axis, with their centres as (along, across). A band is too narrow to be
+    /// cut itself, so its cells need no sorting.
+    struct Slice {
+        Vector2 min{Infinity};
+        Vector2 max{-Infinity};
+        size_t count = 0;
+
+        void Include(const Slice& other);
+        [[nodiscard]] float Area() const;
     };
 
-    void SortAlong(const ObstacleGrid& grid, std::span<const Vector2Int> cells, const Vector2& axis,
-                   const Vector2& across);
+    struct CutCell {
+        Vector2Int cell;
+        Vector2 center;
+        int slice = 0;
+    };
 
-    /// The best cut of `sorted` that beats `bestArea`, which it then replaces.
+    void SliceAlong(const ObstacleGrid& grid, std::span<const Vector2Int> cells, const YawAxes& axes);
+
+    /// The best cut between the slices that beats `bestArea`, which it then replaces.
     std::optional<size_t> FindCut(float& bestArea);
 
-    std::vector<CutCell> sorted;
-    std::vector<float> widthAfter;  ///< m across of the cells from each one on
+    /// Writes the cells back slice by slice.
+    void SortInto(std::span<Vector2Int> cells);
+
+    std::vector<CutCell> cutCells;
+    std::vector<Slice> slices;
+    std::vector<Slice> rests;  ///< all slices from each one on
+    std::vector<size_t> nextPlaces;
 };
 
 }  // namespace omvira

@@ -30,17 +30,11 @@ size_t CountInside(const Loop& loop, LoopsView loops) {
     return 0;
 }
 
-bool LiesNear(LoopView corners, LoopView outline, float distance) {
-    return std::all_of(corners.begin(), corners.end(), [&](const Vector2& corner) {
-        return PolygonMath::DistanceToOutline(corner, outline) <= distance;
-    });
-}
-
 bool IsSame(LoopsView outlines, LoopsView before, float distance) {
     return std::equal(outlines.begin(), outlines.end(), before.begin(), before.end(),
                       [&](const Loop& a, const Loop& b) {
                           return PolygonMath::SignedArea(a) * PolygonMath::SignedArea(b) > 0.0f &&
-                                 LiesNear(a, b, distance) && LiesNear(b, a, distance);
+                                 PolygonMath::LiesNear(a, b, distance) && PolygonMath::LiesNear(b, a, distance);
                       });
 }
 
