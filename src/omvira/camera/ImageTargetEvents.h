@@ -5,7 +5,7 @@
 
 namespace omvira {
 
-class ImageTargetItem;
+struct ImageTargetItem;
 class OmviraObject;
 
 /// Where AR tracking, the webcam recognition and the desktop simulation all report their images.

@@ -6,7 +6,7 @@
 
 namespace omvira {
 
-class OmviraTheme;
+struct OmviraTheme;
 
 /// The thin frame around a recognised image.
 namespace ImageTargetOutline {

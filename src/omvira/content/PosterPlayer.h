@@ -8,8 +8,8 @@
 
 namespace omvira {
 
-class OmviraTheme;
-class PosterMedia;
+struct OmviraTheme;
+struct PosterMedia;
 class VideoSurface;
 
 /// Puts an image target's media on its content: a video on a quad that lies on the image, a sound on the content.
