@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/Forward.h"
@@ -44,8 +45,7 @@ private:
     Ref<Camera> hiddenOn;
     Color savedColor;
     Color skyColor = Colors::Black;
-    bool occlusionPaused = false;
-    bool occlusionWasEnabled = false;
+    std::optional<bool> occlusionWasEnabled;  ///< taken when a pause begins, and kept until it is given back
     bool warnedUndetermined = false;
 };
 

@@ -65,7 +65,7 @@ private:
     std::string displayName;
     InfoLabelData info;
     Quaternion wallRotation;
-    Subscription backToFirstWall;
+    Subscription poseReset;
     bool labelWanted = false;
     bool isPlaced = false;
     bool isOnWall = false;

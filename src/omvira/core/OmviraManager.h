@@ -1,19 +1,17 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
+#include "ar/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/math/Pose.h"
 #include "engine/scene/Component.h"
 #include "omvira/core/OmviraMode.h"
 
 namespace ar {
-class OcclusionManager;
-class PlaneManager;
 enum class SessionState;
-}  // namespace ar
+}
 
 namespace omvira {
 
@@ -94,7 +92,7 @@ public:
     [[nodiscard]] SceneObject* OriginObject() const { return wiring.arOriginObject; }
     [[nodiscard]] Camera* ARCamera() const { return wiring.arCamera; }
     [[nodiscard]] ar::PlaneManager* PlaneManager() const { return wiring.planeManager; }
-    [[nodiscard]] ar::OcclusionManager* OcclusionManager() const { return occlusionManager; }
+    [[nodiscard]] ar::Occlusion* OcclusionManager() const { return occlusionManager; }
     [[nodiscard]] Camera* DesktopCamera() const { return wiring.desktopCamera; }
     [[nodiscard]] VirtualGround* DesktopGround() const { return wiring.desktopGround; }
     [[nodiscard]] WebcamBackground* CameraFeed() const { return wiring.cameraFeed; }
@@ -125,7 +123,8 @@ private:
 
     void CheckConfig();
     void FindDesktopParts();
-    void SetUpAR();
+    void SetUpOrigin();
+    void SetUpPlanes();
 
     Routine StartUp();
     void ApplyMode(OmviraMode resolvedMode);
@@ -147,7 +146,7 @@ private:
     std::unique_ptr<PlacedObjectRegistry> registry;
     std::unique_ptr<CameraImageSwitch> cameraImage;
     Ref<ARPlaneSurfaces> planeSurfaces;
-    Ref<ar::OcclusionManager> occlusionManager;
+    Ref<ar::Occlusion> occlusionManager;
     Ref<OmviraHUD> hud;
     Ref<InteractionController> interaction;
     Subscriptions whileEnabled;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/math/Pose.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Component.h"
 #include "omvira/interaction/GestureFrame.h"
 #include "omvira/interaction/TapHandlerStack.h"
@@ -49,6 +50,7 @@ public:
     [[nodiscard]] bool IsTapCaptured() { return tapHandlers.TopWanting() != nullptr; }
 
     [[nodiscard]] SurfaceAnswer TryGetSurface(const Vector2& screenPosition) const;
+    [[nodiscard]] std::optional<Pose> TryGetWallPose(const Vector2& screenPosition) const;
 
     void Notify(std::string_view message) const { Notification.Raise(std::string(message)); }
 
@@ -91,15 +93,15 @@ private:
     void BeginPress(const Vector2& point);
     void ContinuePress(const Vector2& point);
     void EndPress(const Vector2& point);
-    [[nodiscard]] OmviraObject* Pick(const Vector2& point) const;
+    OmviraObject* Pick(const Vector2& point);
 
     void DragOnFloor(OmviraObject& object, const Vector2& point) const;
     void DragOnWall(OmviraObject& object, const Vector2& point) const;
-    [[nodiscard]] std::optional<Pose> TryGetWallPose(const Vector2& screenPosition) const;
 
     void TryPlace(const Vector2& point);
     void PlaceOnFloor(const PlaceableItem& item, const Vector2& point);
     void PlaceOnWall(const PlaceableItem& item, const Vector2& point);
+    [[nodiscard]] std::string_view NoSurfaceText() const;
     void Spawn(const PlaceableItem& item, const Pose& pose, const PlacementParent& parent);
 
     float tapMaxMovePixels = 25.0f;  ///< also where a drag begins
@@ -112,6 +114,7 @@ private:
     TapHandlerStack tapHandlers;
     std::optional<Press> press;
     std::optional<Fingers> previousFingers;
+    std::vector<RaycastHit> pickHits;
     int selectedPlaceableIndex = 0;
     Ref<OmviraObject> selected;
     bool hasAnnouncedSelection = false;  ///< listeners last heard of an object, not of none

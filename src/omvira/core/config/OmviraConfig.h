@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ar/ImageLibrary.h"
 #include "omvira/core/config/ImageTargetItem.h"
 #include "omvira/core/config/ModeOverride.h"
 #include "omvira/core/config/PlaceableItem.h"
@@ -15,6 +15,9 @@ namespace omvira {
 using PlaceableList = std::vector<std::optional<PlaceableItem>>;
 using ImageTargetList = std::vector<std::optional<ImageTargetItem>>;
 
+/// The targets that are route stops, by ascending order; equal ones keep their places in the list.
+std::vector<const ImageTargetItem*> RouteStopsInOrder(const ImageTargetList& targets);
+
 /// What an author says about one scene. Read-only at run time; `ConfigValidator` finds its mistakes.
 struct OmviraConfig {
     static constexpr Vector2 DefaultScaleLimits{0.2f, 5.0f};
@@ -23,6 +26,7 @@ struct OmviraConfig {
 
     PlaceableList placeables;
     ImageTargetList imageTargets;
+    std::optional<ar::ImageLibrary> imageLibrary;  ///< what AR looks out for; image tracking is off without one
     int maxPlacedObjects = 10;
     Vector2 scaleLimits = DefaultScaleLimits;  ///< smallest and largest scale multiplier
     bool showPlanesOnStart = true;

@@ -1,0 +1,123 @@
+#include "omvira/core/config/ConfigValidator.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/core/Strings.h"
+#include "omvira/core/config/OmviraConfig.h"
+
+namespace omvira {
+namespace {
+
+using enum IssueSeverity;
+using Issues = std::vector<ConfigIssue>;
+
+/// Each value that occurs more than once, in the order of first appearance. Empty names take no part.
+template <class T>
+std::vector<T> FindDuplicates(const std::vector<T>& values) {
+    std::vector<T> duplicates;
+    for (auto value = values.begin(); value != values.end(); ++value) {
+        const bool isFirst = std::find(values.begin(), value, *value) == value;
+        if (*value != T{} && isFirst && std::count(value, values.end(), *value) > 1) duplicates.push_back(*value);
+    }
+    return duplicates;
+}
+
+void ValidatePlaceables(const PlaceableList& placeables, Issues& issues) {
+    if (placeables.empty()) {
+        issues.push_back({Warning, "No placeable objects. Add at least one in the Content tab to use tap-to-place."});
+    }
+
+    std::vector<std::string> names;
+    int number = 0;
+    for (const auto& item : placeables) {
+        const std::string label = fmt::format("Placeable #{0}", ++number);
+        if (item) names.push_back(item->ResolvedName());
+        if (!item || !item->prefab) {
+            issues.push_back({Error, label + " has no prefab."});
+        } else if (item->defaultScale <= 0.0f) {
+            issues.push_back({Error, label + " '" + item->ResolvedName() + "' must have a scale above 0."});
+        }
+    }
+    for (const std::string& name : FindDuplicates(names)) {
+        issues.push_back({Warning, "More than one placeable is called '" + name + "'. HUD buttons will look the same."});
+    }
+}
+
+void ValidateImageTarget(const ImageTargetItem& target, const std::string& label, Issues& issues) {
+    const std::string subject = label + " '" + target.ResolvedName() + "'";
+    if (target.widthMeters <= 0.0f) {
+        issues.push_back({Error, subject + " must have a printed width above 0 meters."});
+    } else if (target.widthMeters >= ConfigValidator::LargeImageWidthMeters) {
+        issues.push_back({Warning, subject + " is set to " + FormatUpTo(target.widthMeters, 2) + " m wide. " +
+                                       "Enter the real printed width (A4 is about 0.21 m)."});
+    }
+    if (!target.prefab && !target.info.HasContent() && !target.media.HasAny()) {
+        issues.push_back({Error, subject + " needs a prefab, an info label, a video or a sound."});
+    }
+}
+
+void ValidateImageTargets(const ImageTargetList& targets, Issues& issues) {
+    std::vector<std::string> names;
+    int number = 0;
+    for (const auto& target : targets) {
+        const std::string label = fmt::format("Image target #{0}", ++number);
+        if (target && target->texture) {
+            ValidateImageTarget(*target, label, issues);
+            names.push_back(target->ResolvedName());
+        } else {
+            issues.push_back({Error, label + " has no image."});
+        }
+    }
+    for (const std::string& name : FindDuplicates(names)) {
+        issues.push_back({Error, "More than one image target is called '" + name + "'. Names must be unique."});
+    }
+}
+
+void ValidateRoute(const ImageTargetList& targets, Issues& issues) {
+    const std::vector<const ImageTargetItem*> stops = RouteStopsInOrder(targets);
+
+    std::vector<int> orders;
+    for (const ImageTargetItem* stop : stops) orders.push_back(stop->routeStop.order);
+    for (const int order : FindDuplicates(orders)) {
+        issues.push_back({Error, fmt::format("More than one route stop has the number {0}. Give every stop its own number.", order)});
+    }
+
+    for (const ImageTargetItem* stop : stops) {
+        if (stop == stops.back() || stop->routeStop.HasDirections()) continue;
+        issues.push_back({Warning, fmt::format("Route stop {0} '{1}' does not say "
+                                               "how to get to the next stop (Next Hint or Arrow).",
+                                               stop->routeStop.order, stop->ResolvedName())});
+    }
+}
+
+void ValidateLimits(int maxPlacedObjects, const Vector2& scaleLimits, Issues& issues) {
+    if (maxPlacedObjects <= 0) issues.push_back({Error, "Max placed objects must be at least 1."});
+    if (scaleLimits.x <= 0.0f || scaleLimits.x > scaleLimits.y) {
+        issues.push_back({Error, "Scale limits must be positive and min must not be larger than max."});
+    }
+}
+
+}  // namespace
+
+std::string ConfigIssue::ToString() const {
+    return fmt::format("{0}: {1}", NameOf(severity), message);
+}
+
+std::vector<ConfigIssue> ConfigValidator::Validate(const OmviraConfig* config) {
+    if (!config) return {{Error, "No omvira config is assigned."}};
+
+    Issues issues;
+    ValidatePlaceables(config->placeables, issues);
+    ValidateImageTargets(config->imageTargets, issues);
+    ValidateRoute(config->imageTargets, issues);
+    ValidateLimits(config->maxPlacedObjects, config->scaleLimits, issues);
+    return issues;
+}
+
+bool ConfigValidator::HasErrors(const std::vector<ConfigIssue>& issues) {
+    return std::any_of(issues.begin(), issues.end(), [](const ConfigIssue& issue) { return issue.severity == Error; });
+}
+
+}  // namespace omvira

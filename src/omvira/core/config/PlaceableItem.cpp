@@ -1,0 +1,24 @@
+#include "omvira/core/config/PlaceableItem.h"
+
+#include "engine/authoring/Fields.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Prefab.h"
+
+namespace omvira {
+
+std::string PlaceableItem::ResolvedName() const {
+    if (!IsBlank(displayName)) return Trimmed(displayName);
+    return prefab ? prefab->name : "";
+}
+
+void PlaceableItem::ListFields(Fields& fields) {
+    fields("displayName", displayName);
+    fields("prefab", prefab);
+    fields("icon", icon);
+    fields("defaultScale", defaultScale);
+    fields("info", info);
+    fields("placeOn", placeOn);
+}
+
+}  // namespace omvira
