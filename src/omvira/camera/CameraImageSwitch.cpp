@@ -1,5 +1,7 @@
 #include "omvira/camera/CameraImageSwitch.h"
 
+#include <utility>
+
 #include "ar/CameraBackground.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Routine.h"

@@ -116,7 +116,8 @@ void OmviraManager::Awake() {
 
 void OmviraManager::OnEnable() {
     if (const ar::Session* session = ar::Session::Current()) {
-        whileEnabled += session->StateChanged.Subscribe([this](ar::SessionState state) { OnSessionStateChanged(state); });
+        whileEnabled +=
+            session->StateChanged.Subscribe([this](ar::SessionState state) { OnSessionStateChanged(state); });
     }
     if (wiring.cameraFeed) {
         whileEnabled += wiring.cameraFeed->StateChanged.Subscribe([this] { OnCameraFeedStateChanged(); });
@@ -154,7 +155,8 @@ void OmviraManager::FindDesktopParts() {
     const SceneObject* rig = wiring.desktopRigObject;
     if (!rig) return;
 
-    if (!wiring.desktopGround) wiring.desktopGround = rig->GetComponentInChildren<VirtualGround>(Lookup::IncludeInactive);
+    if (!wiring.desktopGround)
+        wiring.desktopGround = rig->GetComponentInChildren<VirtualGround>(Lookup::IncludeInactive);
     if (!wiring.cameraFeed) wiring.cameraFeed = rig->GetComponentInChildren<WebcamBackground>(Lookup::IncludeInactive);
 }
 
@@ -214,8 +216,8 @@ void OmviraManager::ApplyMode(OmviraMode resolvedMode) {
     if (wiring.desktopGround) wiring.desktopGround->SetVisible(planesVisible);
     if (!isAR && Config().HasWallPlaceables()) CreateVirtualWall();
 
-    OmviraLog::Info(fmt::format("Running in {0} mode{1}.", NameOf(mode),
-                                isFallback ? " (AR not supported on this device)" : ""));
+    OmviraLog::Info(
+        fmt::format("Running in {0} mode{1}.", NameOf(mode), isFallback ? " (AR not supported on this device)" : ""));
     ModeChanged.Raise(mode);
     RefreshStatus();
 }
@@ -223,7 +225,8 @@ void OmviraManager::ApplyMode(OmviraMode resolvedMode) {
 void OmviraManager::EnterAR() {
     NoteUserActivity();
     if (!Theme() || !Theme()->HasRoomScanAssets()) {
-        OmviraLog::Error("The theme has no room scan materials. Run Tools > Halvorn Omvira > Run Setup and build again.");
+        OmviraLog::Error(
+            "The theme has no room scan materials. Run Tools > Halvorn Omvira > Run Setup and build again.");
     }
     StartRoutine(RealWorldOcclusion::TurnOffIfUnsupported(occlusionManager));
 }

@@ -100,7 +100,8 @@ void DesktopCameraController::StepWalk(const Input& input) {
 
     const Vector3 direction = YawRotation(walk->yaw) * Normalized(AtHeight(MoveKeys(input), 0.0f));
     const float speed = input[Key::Shift].isHeld ? walkSpeed * RunFactor : walkSpeed;
-    Object().SetWorldPose({Object().Position() + direction * speed * Time::Delta(), Euler(walk->pitch, walk->yaw, 0.0f)});
+    Object().SetWorldPose(
+        {Object().Position() + direction * speed * Time::Delta(), Euler(walk->pitch, walk->yaw, 0.0f)});
 }
 
 Vector3 DesktopCameraController::AlongGround(const Vector2& rightAndAhead) const {

@@ -20,7 +20,8 @@ MeshRenderer* TryCreate(SceneObject& parent, const Vector2& sizeMeters, const Om
     if (!theme || !theme->groundMaterial) return nullptr;
 
     MaterialPtr material = theme->groundMaterial->Copy(parent.Name());
-    material->SetMainTexture(GridTextureFactory::Create(CellPixels, LinePixels, theme->gridLineColor, theme->gridFillColor));
+    material->SetMainTexture(
+        GridTextureFactory::Create(CellPixels, LinePixels, theme->gridLineColor, theme->gridFillColor));
     material->SetTiling(sizeMeters / CellSizeMeters);
     material->SetRenderQueue(RenderOrder::VirtualGround);
 

@@ -1,5 +1,7 @@
 #include "omvira/interaction/InteractionController.h"
 
+#include <utility>
+
 #include "engine/authoring/Fields.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -208,7 +210,8 @@ void InteractionController::PlaceOnFloor(const PlaceableItem& item, const Vector
     if (!surface.pose) return Notify(surface.refusal.empty() ? NoSurfaceText() : surface.refusal);
 
     const Vector3 position = surface.pose->position;
-    const Quaternion towardsViewer = ManipulationMath::YawTowards(position, manager->ActiveCamera()->Object().Position());
+    const Quaternion towardsViewer =
+        ManipulationMath::YawTowards(position, manager->ActiveCamera()->Object().Position());
     Spawn(item, {position, towardsViewer}, manager->CreatePlacementParent(*surface.pose, surface.levelId));
 }
 

@@ -15,7 +15,8 @@ void TapHandlerStack::Remove(const ITapHandler* handler) {
 
 Ref<ITapHandler> TapHandlerStack::TopWanting() {
     std::erase_if(handlers, [](const Ref<ITapHandler>& entry) { return !entry; });
-    const auto top = std::find_if(handlers.rbegin(), handlers.rend(), [](const auto& entry) { return entry->WantsTap(); });
+    const auto top =
+        std::find_if(handlers.rbegin(), handlers.rend(), [](const auto& entry) { return entry->WantsTap(); });
     return top == handlers.rend() ? nullptr : *top;
 }
 

@@ -18,8 +18,8 @@ PlacementReticle& PlacementReticle::Create(OmviraManager& omviraManager) {
 
     auto& reticle = object.AddComponent<PlacementReticle>();
     reticle.manager = &omviraManager;
-    reticle.line =
-        &LineLoop::Add(object, LineLoop::Circle(Radius, Segments), LineWidth, theme ? theme->highlightMaterial : nullptr);
+    reticle.line = &LineLoop::Add(object, LineLoop::Circle(Radius, Segments), LineWidth,
+                                  theme ? theme->highlightMaterial : nullptr);
     reticle.line->SetEnabled(false);
     return reticle;
 }

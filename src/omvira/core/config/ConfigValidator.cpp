@@ -41,7 +41,8 @@ void ValidatePlaceables(const PlaceableList& placeables, Issues& issues) {
         }
     }
     for (const std::string& name : FindDuplicates(names)) {
-        issues.push_back({Warning, "More than one placeable is called '" + name + "'. HUD buttons will look the same."});
+        issues.push_back(
+            {Warning, "More than one placeable is called '" + name + "'. HUD buttons will look the same."});
     }
 }
 
@@ -81,7 +82,9 @@ void ValidateRoute(const ImageTargetList& targets, Issues& issues) {
     std::vector<int> orders;
     for (const ImageTargetItem* stop : stops) orders.push_back(stop->routeStop.order);
     for (const int order : FindDuplicates(orders)) {
-        issues.push_back({Error, fmt::format("More than one route stop has the number {0}. Give every stop its own number.", order)});
+        issues.push_back(
+            {Error,
+             fmt::format("More than one route stop has the number {0}. Give every stop its own number.", order)});
     }
 
     for (const ImageTargetItem* stop : stops) {
