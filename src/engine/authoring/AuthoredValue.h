@@ -9,6 +9,7 @@
 #include <typeindex>
 
 #include "engine/Forward.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ public:
     virtual int AsInt(Limits limits) = 0;
     virtual float AsFloat(Limits limits) = 0;
     virtual std::string AsText() = 0;
+    virtual Color AsColor() = 0;
 
     /// The index of the word that it is.
     virtual std::size_t AsChoice(std::span<const std::string_view> words) = 0;

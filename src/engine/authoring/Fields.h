@@ -53,11 +53,7 @@ public:
         for (int i = 0; i < N; ++i) field[i] = numbers[i];
     }
 
-    static void Read(AuthoredValue& value, Color& field, Limits) {
-        std::array<float, 4> rgba{};
-        value.AsNumbers(rgba, {0.0f, 1.0f});
-        field = {rgba[0], rgba[1], rgba[2], rgba[3]};
-    }
+    static void Read(AuthoredValue& value, Color& field, Limits) { field = value.AsColor(); }
 
     template <class T>
     static void Read(AuthoredValue& value, T& field, Limits) {

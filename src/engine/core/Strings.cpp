@@ -65,4 +65,16 @@ std::string FormatGrouped(long long value) {
     return text;
 }
 
+template <class Number>
+std::optional<Number> TryParse(std::string_view text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
+template std::optional<int> TryParse(std::string_view);
+template std::optional<float> TryParse(std::string_view);
+template std::optional<double> TryParse(std::string_view);
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,5 +24,9 @@ std::string FormatUpTo(float value, int maxDecimals);
 
 /// With commas between the thousands: "12,500".
 std::string FormatGrouped(long long value);
+
+/// The finite number that the whole text is. For `int`, `float` and `double`.
+template <class Number>
+std::optional<Number> TryParse(std::string_view text);
 
 }  // namespace engine

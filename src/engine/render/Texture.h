@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Image.h"
 
@@ -12,6 +13,9 @@ enum class TextureFilter {
     Linear,
     Trilinear,  ///< with mipmaps
 };
+constexpr auto NamesOf(TextureFilter) {
+    return Names("Nearest", "Linear", "Trilinear");
+}
 
 struct TextureSettings {
     TextureFilter filter = TextureFilter::Trilinear;

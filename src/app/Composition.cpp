@@ -1,0 +1,78 @@
+#include "app/Composition.h"
+
+#include "app/Machine.h"
+#include "app/files/SceneFile.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UIDocument.h"
+#include "omvira/core/OmviraManager.h"
+#include "omvira/desktop/DesktopCameraController.h"
+#include "omvira/desktop/DesktopPlacementSurface.h"
+#include "omvira/desktop/VirtualGround.h"
+#include "omvira/hud/OmviraHUD.h"
+#include "omvira/hud/ScreenshotService.h"
+#include "omvira/interaction/InteractionController.h"
+
+namespace app {
+namespace {
+
+using namespace omvira;
+
+constexpr Vector3 SunAngles{50.0f, -30.0f, 0.0f};  ///< pitch, yaw and roll in degrees
+constexpr float SunIntensity = 0.8f;
+
+void AddDesktopRig(SceneFile& file, SessionWiring& wiring) {
+    SceneObject& rig = SceneObject::Create("Desktop Rig");
+
+    SceneObject& cameraObject = SceneObject::Create("Desktop Camera", &rig);
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.backgroundColor = file.background;
+    file.ReadView(cameraObject.AddComponent<DesktopCameraController>());
+
+    auto& ground = SceneObject::Create("Virtual Ground", &rig).AddComponent<VirtualGround>();
+    ground.Initialize(file.theme);
+    auto& surface = rig.AddComponent<DesktopPlacementSurface>();
+    surface.Initialize(camera, ground);
+
+    wiring.desktopRigObject = &rig;
+    wiring.desktopCamera = &camera;
+    wiring.desktopSurface = &surface;
+    wiring.desktopGround = &ground;
+}
+
+void AddHud(SceneFile& file, OmviraManager& manager, InteractionController& interaction) {
+    SceneObject& object = SceneObject::Create("HUD");
+    file.ReadHud(object.AddComponent<UIDocument>());
+    object.AddComponent<ScreenshotService>();
+    object.AddComponent<OmviraHUD>().Initialize(&manager, &interaction);
+}
+
+void AddSunIfMissing() {
+    for (const Light* light : Scene::Current().FindAll<Light>()) {
+        if (light->type == LightType::Directional) return;
+    }
+    SceneObject& sun = SceneObject::Create("Sun");
+    sun.SetLocalRotation(Euler(SunAngles));
+    sun.AddComponent<Light>().intensity = SunIntensity;
+}
+
+}  // namespace
+
+void Compose(SceneFile& file, Machine& /*machine*/) {
+    SceneObject& session = SceneObject::Create("Omvira");
+    auto& manager = session.AddComponent<OmviraManager>();
+    auto& interaction = session.AddComponent<InteractionController>();
+
+    SessionWiring wiring{.config = file.config, .theme = file.theme};
+    wiring.placedObjectsRoot = &SceneObject::Create("Placed Objects");
+    AddDesktopRig(file, wiring);
+    manager.Initialize(std::move(wiring));
+    AddHud(file, manager, interaction);
+
+    Scene::Current().Environment() = file.environment;
+    file.CreateObjects();
+    AddSunIfMissing();
+}
+
+}  // namespace app

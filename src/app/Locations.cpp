@@ -1,0 +1,62 @@
+#include "app/Locations.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/FileError.h"
+
+namespace app::Locations {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* SceneFileName = "scene.json";
+
+bool IsFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+fs::path FindRoot() {
+    std::error_code error;
+    for (fs::path path = fs::read_symlink("/proc/self/exe", error); path.has_relative_path();) {
+        path = path.parent_path();
+        if (IsFile(path / "assets" / "theme.json")) return path;
+    }
+    return OMVIRA_SOURCE_DIR;
+}
+
+const fs::path& Root() {
+    static const fs::path root = FindRoot();
+    return root;
+}
+
+}  // namespace
+
+std::string Asset(std::string_view name) {
+    return Root() / "assets" / name;
+}
+
+std::string InScenes(std::string_view name) {
+    return Root() / "scenes" / name;
+}
+
+std::vector<std::string> ShippedScenes() {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const fs::path& folder : fs::directory_iterator(InScenes(""), error)) {
+        if (IsFile(folder / SceneFileName)) names.push_back(folder.filename());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string SceneFile(const std::string& pathOrName) {
+    const fs::path path = pathOrName;
+    for (const fs::path& candidate : {path, path / SceneFileName, InScenes("") / path / SceneFileName}) {
+        if (IsFile(candidate)) return candidate;
+    }
+    throw engine::FileError(pathOrName, "", "expected a scene file, or the name of a shipped scene (see --list)");
+}
+
+}  // namespace app::Locations

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "app/Options.h"
+#include "engine/device/Device.h"
+#include "engine/device/Ports.h"
+#include "engine/render/ShaderLibrary.h"
+#include "platform/gl/GlGraphics.h"
+#include "platform/text/CairoRasterizer.h"
+#include "platform/text/PangoTypesetter.h"
+#include "platform/window/Window.h"
+
+namespace app {
+
+/// The computer or phone that the options ask for: everything that stands behind the engine's ports.
+struct Machine {
+    explicit Machine(const Options& options);
+
+    [[nodiscard]] engine::Ports Ports();
+
+    platform::Window window;
+    platform::GlGraphics graphics;
+    ShaderLibrary shaders;
+    platform::PangoTypesetter typesetter;
+    platform::CairoRasterizer rasterizer;
+    std::unique_ptr<Device> device;
+};
+
+}  // namespace app

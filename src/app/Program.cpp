@@ -1,0 +1,53 @@
+#include "app/Program.h"
+
+#include <fmt/core.h>
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "app/LogRecorder.h"
+#include "app/tour/Tour.h"
+#include "app/tour/TourPlayer.h"
+#include "engine/core/Files.h"
+#include "engine/core/Profiler.h"
+
+namespace app {
+namespace {
+
+/// What a headless run does when it has no tour, and so nobody to end it.
+constexpr std::string_view SceneCheck = "wait 1";
+
+void PlayTour(const Options& options) {
+    const Tour tour = options.tour.empty() ? Tour(SceneCheck, options.scene) : Tour(ReadFile(options.tour), options.tour);
+    const LogRecorder log;
+    Application application(options);
+    Profiler::SetRecording(true);
+    TourPlayer player(application, log);
+    player.RunFrame();
+    tour.Play(player);
+}
+
+ExitStatus Fail(ExitStatus status, const std::exception& error) {
+    fmt::print(stderr, "omvira: {}\n", error.what());
+    return status;
+}
+
+}  // namespace
+
+ExitStatus RunProgram(std::span<const char* const> arguments) {
+    try {
+        const std::optional<Options> options = ParseCommandLine(arguments);
+        if (!options) return Success;
+        if (options->headless || !options->tour.empty()) {
+            PlayTour(*options);
+        } else {
+            Application(*options).RunUntilClosed();
+        }
+        return Success;
+    } catch (const TourFailure& failure) {
+        return Fail(TourFailed, failure);
+    } catch (const std::exception& error) {
+        return Fail(BadInput, error);
+    }
+}
+
+}  // namespace app

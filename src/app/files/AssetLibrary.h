@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+
+#include "app/files/JsonValue.h"
+
+namespace app {
+
+/// Makes the assets that authored files name or describe, by their type. Each is made once and then shared.
+class AssetLibrary {
+public:
+    /// An asset that is described in place, or named by a word.
+    template <class T>
+    void Define(std::function<std::shared_ptr<T>(JsonValue&)> read) {
+        readers[typeid(T)] = [read](JsonValue& value) { return Erased(read(value)); };
+    }
+
+    /// An asset that is named by the path of its file. `load` gets an absolute path and throws a `FileError`.
+    template <class T>
+    void DefineFile(std::function<std::shared_ptr<T>(const std::string&)> load) {
+        Define<T>([this, load](JsonValue& value) { return FromFile<T>(value, load); });
+    }
+
+    /// What `load` makes of the file that the value names.
+    template <class T>
+    std::shared_ptr<T> FromFile(JsonValue& value, const std::function<std::shared_ptr<T>(const std::string&)>& load) {
+        return std::static_pointer_cast<T>(LoadFile(typeid(T), value, [&](auto& path) { return Erased(load(path)); }));
+    }
+
+    std::shared_ptr<void> Load(std::type_index type, JsonValue& value);
+
+    /// Parses a file, and keeps it for the library's life.
+    JsonValue Open(const std::string& path);
+
+    /// Reads a whole file into a record, which is anything with `ListFields`. Throws a `FileError`.
+    template <class Record>
+    void ReadRecord(const std::string& path, Record& record) {
+        Open(path).AsRecord([&](Fields& fields) { record.ListFields(fields); });
+    }
+
+private:
+    using Asset = std::shared_ptr<void>;
+
+    template <class T>
+    static Asset Erased(std::shared_ptr<T> asset) {
+        return std::const_pointer_cast<std::remove_const_t<T>>(std::move(asset));
+    }
+
+    Asset LoadFile(std::type_index type, JsonValue& value, const std::function<Asset(const std::string&)>& load);
+
+    std::vector<std::unique_ptr<JsonFile>> files;
+    std::map<std::type_index, std::function<Asset(JsonValue&)>> readers;
+    std::map<const Json*, Asset> byPlace;
+    std::map<std::pair<std::type_index, std::string>, Asset> byPath;
+};
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#include "app/files/ComponentCatalogue.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/media/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/text/TextRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/scene/SceneObject.h"
+
+namespace app {
+namespace {
+
+template <class T>
+ComponentKind Kind() {
+    return {ComponentName(typeid(T)), [](SceneObject& object) -> Component& { return object.GetOrAddComponent<T>(); }};
+}
+
+}  // namespace
+
+std::span<const ComponentKind> ComponentCatalogue() {
+    // clang-format off
+    static const std::vector<ComponentKind> catalogue{
+        Kind<Animator>(),
+        Kind<AudioSource>(),
+        Kind<BoxCollider>(),
+        Kind<CapsuleCollider>(),
+        Kind<Light>(),
+        Kind<SphereCollider>(),
+        Kind<TextRenderer>(),
+    };
+    // clang-format on
+    return catalogue;
+}
+
+}  // namespace app

@@ -1,0 +1,79 @@
+#include "app/files/EngineAssets.h"
+
+#include <filesystem>
+
+#include "app/files/AssetLibrary.h"
+#include "engine/authoring/Fields.h"
+#include "engine/render/Material.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "platform/models/ModelFile.h"
+#include "platform/pictures/Pictures.h"
+
+namespace app {
+namespace {
+
+constexpr Limits QueueLimits{0.0f, 5000.0f};
+
+TexturePtr LoadTexture(const std::string& path, const TextureSettings& settings) {
+    return std::make_shared<Texture>(std::filesystem::path(path).stem().string(), platform::LoadPicture(path), settings);
+}
+
+TexturePtr ReadTexture(AssetLibrary& assets, JsonValue& value) {
+    if (value.IsText()) return assets.FromFile<Texture>(value, [](auto& path) { return LoadTexture(path, {}); });
+
+    TexturePtr picture;
+    TextureSettings settings;
+    value.AsRecord([&](Fields& fields) {
+        fields.Require("file", picture);
+        if (!picture) fields.Get("file").Refuse("the path of a picture");
+        fields("repeats", settings.repeats);
+        fields("filter", settings.filter);
+    });
+    return std::make_shared<Texture>(picture->Name(), picture->Pixels(), settings);
+}
+
+ShaderPtr ReadShader(JsonValue& value) {
+    const std::vector<ShaderPtr>& shaders = Scene::Current().Ports().shaders->All();
+    std::vector<std::string_view> names;
+    for (const ShaderPtr& shader : shaders) names.push_back(shader->name);
+    return shaders[value.AsChoice(names)];
+}
+
+/// The shader's defaults say which properties there are, and of what type.
+void ListProperties(Fields& fields, Material& material) {
+    for (PropertyBlock::Entry property : material.Shader()->defaults.Entries()) {
+        std::visit([&](auto& value) { fields(property.name, value); }, property.value);
+        material.Set(property.name, property.value);
+    }
+}
+
+MaterialPtr ReadMaterial(JsonValue& value) {
+    MaterialPtr material;
+    value.AsRecord([&](Fields& fields) {
+        ShaderPtr shader;
+        fields.Require("shader", shader);
+        if (!shader) fields.Get("shader").Refuse("the name of a shader");
+        material = Material::Create(shader);
+
+        if (AuthoredValue* name = fields.Find("name")) material->SetName(name->AsText());
+        if (AuthoredValue* queue = fields.Find("queue")) material->SetRenderQueue(queue->AsInt(QueueLimits));
+        if (AuthoredValue* properties = fields.Find("properties")) {
+            properties->AsRecord([&](Fields& inner) { ListProperties(inner, *material); });
+        }
+    });
+    return material;
+}
+
+}  // namespace
+
+void DefineEngineAssets(AssetLibrary& assets) {
+    assets.Define<Texture>([&assets](JsonValue& value) { return ReadTexture(assets, value); });
+    assets.Define<const Shader>(ReadShader);
+    assets.Define<Material>(ReadMaterial);
+    assets.DefineFile<ModelAsset>([](auto& path) { return std::make_shared<ModelAsset>(ModelAsset{platform::LoadModel(path)}); });
+}
+
+}  // namespace app

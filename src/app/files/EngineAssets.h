@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "engine/Forward.h"
+
+namespace app {
+
+class AssetLibrary;
+
+/// What a model file holds, as a type of its own: a field of the type `PrefabPtr` names a template.
+struct ModelAsset {
+    PrefabPtr prefab;
+};
+
+/// Teaches a library how files name or describe each of the engine's assets, other than prefabs.
+void DefineEngineAssets(AssetLibrary& assets);
+
+}  // namespace app

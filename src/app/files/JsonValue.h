@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/files/JsonFile.h"
+#include "app/files/ObjectScope.h"
+#include "engine/authoring/AuthoredValue.h"
+
+namespace app {
+
+class AssetLibrary;
+
+/// A value of a JSON file, with its place. The file and the assets outlive it.
+class JsonValue final : public AuthoredValue {
+public:
+    /// The whole file.
+    JsonValue(const JsonFile& jsonFile, AssetLibrary& assetLibrary);
+
+    [[nodiscard]] bool IsNull() const override;
+    bool AsBool() override;
+    int AsInt(Limits limits) override;
+    float AsFloat(Limits limits) override;
+    std::string AsText() override;
+    Color AsColor() override;
+    std::size_t AsChoice(std::span<const std::string_view> words) override;
+    void AsNumbers(std::span<float> numbers, Limits limits) override;
+    void AsList(const std::function<void(AuthoredValue&)>& readEntry) override;
+    void AsRecord(const std::function<void(Fields&)>& listFields) override;
+    SceneObject& AsObject() override;
+    std::shared_ptr<void> AsAsset(std::type_index type) override;
+    [[noreturn]] void Refuse(std::string_view expected) override;
+
+    /// The existing local file that it names, relative to the file that it stands in.
+    std::string AsPath();
+
+    [[nodiscard]] bool IsNumber() const;
+    [[nodiscard]] bool IsText() const;
+
+    /// Those of a list.
+    std::vector<JsonValue> Entries();
+    /// Those of a record, in the file's order.
+    std::vector<JsonValue> Members();
+
+    /// The key under which it stands in its record.
+    [[nodiscard]] const std::string& Key() const { return key; }
+    /// Tells values apart: it is the same each time that this place of the file is read.
+    [[nodiscard]] const Json* Identity() const { return node; }
+
+    /// Throws a `FileError` that names this place.
+    [[noreturn]] void Fail(const std::string& problem) const;
+
+    /// Handed on to all that lies within the value.
+    ObjectScope scope;
+
+private:
+    [[nodiscard]] JsonValue Inner(const Json& innerNode, std::string innerPlace) const;
+    [[nodiscard]] bool IsNumberWithin(Limits limits) const;
+
+    const JsonFile* file;
+    AssetLibrary* assets;
+    const Json* node;
+    std::string place;
+    std::string key;
+};
+
+/// Words for a message: "a", "b", "c".
+std::string QuotedList(std::span<const std::string_view> words);
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include "app/files/Look.h"
+
+#include "engine/authoring/Fields.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace app {
+namespace {
+
+MaterialPtr CreateMaterial(const Look& look) {
+    MaterialPtr material = Material::Create(Shader::Find(look.unlit ? Shader::Unlit : Shader::Lit));
+    if (!material) return nullptr;
+
+    const bool isTransparent = look.color.a < 1.0f;
+    material->SetColor(look.color);
+    material->SetMainTexture(look.texture);
+    material->SetTiling(look.tiling);
+    material->Set(Property::EmissionColor, look.emission);
+    material->Set(Property::Cull, look.twoSided ? CullMode::Off : CullMode::Back);
+    material->Set(Property::Blend, isTransparent ? 1.0f : 0.0f);
+    material->Set(Property::ZWrite, isTransparent ? 0.0f : 1.0f);
+    material->SetRenderQueue(isTransparent ? RenderQueue::Transparent : RenderQueue::Opaque);
+    return material;
+}
+
+}  // namespace
+
+void Look::ListFields(Fields& fields) {
+    fields("color", color);
+    fields("emission", emission);
+    fields("texture", texture);
+    fields("tiling", tiling);
+    fields("unlit", unlit);
+    fields("twoSided", twoSided);
+    fields("material", material);
+}
+
+MaterialPtr LookMaterials::For(const Look& look) {
+    if (look.material) return look.material;
+    for (const auto& [knownLook, material] : known) {
+        if (knownLook == look) return material;
+    }
+    return known.emplace_back(look, CreateMaterial(look)).second;
+}
+
+}  // namespace app

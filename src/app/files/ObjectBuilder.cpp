@@ -1,0 +1,169 @@
+#include "app/files/ObjectBuilder.h"
+
+#include <fmt/core.h>
+
+#include "app/files/ComponentCatalogue.h"
+#include "app/files/EngineAssets.h"
+#include "app/files/TemplateSet.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/scene/Prefab.h"
+
+namespace app {
+namespace {
+
+constexpr const char* DefaultName = "Object";
+
+/// The layers that describe one child or component.
+struct Part {
+    std::string name;
+    std::vector<JsonValue> layers;
+};
+
+/// Lays the value over the part of that name among the first `lowerCount`, or else begins a new part with it.
+void Merge(std::vector<Part>& parts, std::size_t lowerCount, const std::string& name, const JsonValue& value) {
+    for (Part& part : std::span(parts).first(lowerCount)) {
+        if (!name.empty() && part.name == name) return part.layers.push_back(value);
+    }
+    parts.push_back({name, {value}});
+}
+
+/// Empty when the description gives none.
+std::string WrittenName(const JsonValue& description) {
+    std::string name;
+    JsonRecord({description})("name", name);
+    return name;
+}
+
+const ComponentKind& KindOf(const Part& component) {
+    std::vector<std::string_view> names;
+    for (const ComponentKind& kind : ComponentCatalogue()) {
+        if (kind.name == component.name) return kind;
+        names.push_back(kind.name);
+    }
+    component.layers.front().Fail("unknown component; expected one of " + QuotedList(names));
+}
+
+void ReadName(SceneObject& object, JsonRecord& record) {
+    JsonValue* name = record.Find("name");
+    JsonValue* templateName = record.Find("template");
+    if (name || (templateName && object.Name() == DefaultName)) object.SetName((name ? name : templateName)->AsText());
+}
+
+void ReadTransform(SceneObject& object, JsonRecord& record) {
+    Vector3 position;
+    Vector3 rotation;
+    record("position", position);
+    record("rotation", rotation);
+    object.SetLocalPose({position, Euler(rotation)});
+
+    Vector3 scale(1.0f);
+    if (JsonValue* value = record.Find("scale"); value && value->IsNumber()) {
+        scale *= value->AsFloat({});
+    } else {
+        record("scale", scale);
+    }
+    object.SetLocalScale(scale);
+}
+
+}  // namespace
+
+void ObjectBuilder::CreateAll(JsonValue& list) {
+    list.scope.topLevel = &topLevel;
+    for (const JsonValue& description : list.Entries()) {
+        topLevel.push_back(&SceneObject::Create(DefaultName));
+        Build(*topLevel.back(), {description}, {});
+    }
+    ReadComponents();
+}
+
+void ObjectBuilder::Fill(SceneObject& root, JsonValue description) {
+    description.scope.templateRoot = &root;
+    Build(root, {description}, {});
+    ReadComponents();
+}
+
+void ObjectBuilder::Build(SceneObject& object, const Layers& ownLayers, Inherited inherited) {
+    if (++objectCount > MaxObjects) ownLayers.back().Fail(fmt::format("expected at most {} objects", MaxObjects));
+    if (++inherited.depth > MaxDepth) {
+        ownLayers.back().Fail(fmt::format("expected at most {} levels of children", MaxDepth));
+    }
+
+    JsonRecord record(WithTemplates(object, ownLayers));
+    ReadName(object, record);
+    ReadTransform(object, record);
+
+    // The root of a prefab comes inactive, and stays so until it is whole.
+    bool isActive = true;
+    record("active", isActive);
+    if (!isActive) object.SetActive(false);
+
+    inherited.look.ListFields(record);
+    record("collider", inherited.collider);
+    AddShape(object, record, inherited);
+    AddComponents(object, record);
+    AddChildren(object, record, inherited);
+    record.RefuseUnknownKeys();
+}
+
+ObjectBuilder::Layers ObjectBuilder::WithTemplates(SceneObject& object, const Layers& ownLayers) {
+    Layers layers = ownLayers;
+    JsonRecord lowest(layers);
+    while (JsonValue* name = lowest.Find("template")) {
+        if (layers.size() > TemplateSet::MaxNesting) {
+            name->Fail(fmt::format("expected at most {} templates within each other", TemplateSet::MaxNesting));
+        }
+        layers.insert(layers.begin(), templates.Description(*name))->scope.templateRoot = &object;
+        lowest = JsonRecord({layers.front()});
+    }
+    for (JsonValue& layer : layers) layer.scope.owner = &object;
+    return layers;
+}
+
+void ObjectBuilder::AddShape(SceneObject& object, JsonRecord& record, const Inherited& inherited) {
+    std::optional<Primitive> primitive;
+    std::shared_ptr<ModelAsset> model;
+    record("primitive", primitive);
+    record("model", model);
+    if (primitive && model) record.Get("model").Fail("expected a primitive or a model, not both");
+
+    if (model) model->prefab->build(object);
+    if (!primitive) return;
+
+    const MaterialPtr material = templates.materials.For(inherited.look);
+    if (inherited.collider) {
+        AddPrimitive(object, *primitive, material);
+    } else {
+        object.AddComponent<MeshRenderer>(PrimitiveMesh(*primitive), material);
+    }
+}
+
+void ObjectBuilder::AddComponents(SceneObject& object, JsonRecord& record) {
+    std::vector<Part> components;
+    for (JsonValue& layer : record.FindAll("components")) {
+        for (const JsonValue& member : layer.Members()) Merge(components, components.size(), member.Key(), member);
+    }
+    for (const Part& component : components) unread.push_back({&KindOf(component).findOrAdd(object), component.layers});
+}
+
+void ObjectBuilder::AddChildren(SceneObject& object, JsonRecord& record, const Inherited& inherited) {
+    std::vector<Part> children;
+    for (JsonValue& layer : record.FindAll("children")) {
+        const std::size_t lowerCount = children.size();
+        for (const JsonValue& entry : layer.Entries()) Merge(children, lowerCount, WrittenName(entry), entry);
+    }
+    for (const Part& child : children) Build(SceneObject::Create(DefaultName, &object), child.layers, inherited);
+}
+
+void ObjectBuilder::ReadComponents() {
+    for (const auto& [component, layers] : unread) {
+        JsonRecord record(layers);
+        component->ListFields(record);
+        bool isEnabled = component->Enabled();
+        record("enabled", isEnabled);
+        record.RefuseUnknownKeys();
+        component->SetEnabled(isEnabled);
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "app/Prelude.h"
+#include "engine/Forward.h"
+
+namespace app {
+
+/// The objects that a path in a scene file can name, seen from where it is written.
+struct ObjectScope {
+    SceneObject* owner = nullptr;                         ///< the object whose description holds the path
+    SceneObject* templateRoot = nullptr;                  ///< set inside a template, which no path leaves
+    const std::vector<SceneObject*>* topLevel = nullptr;  ///< set outside templates
+
+    /// Everything that the path fits. Its first name is looked for among the owner's children, then among those of
+    /// each ancestor in turn; "." is the owner and ".." a parent.
+    [[nodiscard]] std::vector<SceneObject*> Matches(std::string_view path) const;
+};
+
+}  // namespace app

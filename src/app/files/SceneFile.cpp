@@ -1,0 +1,67 @@
+#include "app/files/SceneFile.h"
+
+#include "app/Locations.h"
+#include "app/files/AssetLibrary.h"
+#include "app/files/ObjectBuilder.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
+#include "omvira/core/config/OmviraConfig.h"
+#include "omvira/core/theme/OmviraTheme.h"
+
+namespace app {
+namespace {
+
+constexpr Limits FogDensityLimits{0.0f, 100.0f};  ///< per metre
+
+}  // namespace
+
+SceneFile::SceneFile(const std::string& path, AssetLibrary& assetLibrary, const Ports& ports)
+    : config(std::make_shared<omvira::OmviraConfig>()),
+      theme(std::make_shared<omvira::OmviraTheme>()),
+      assets(assetLibrary),
+      hudPath(Locations::Asset("hud.json")) {
+    const Scene trial(ports);
+    assets.Define<const Prefab>([this](JsonValue& name) { return templates.AsPrefab(name); });
+
+    // A misspelt key is told first, as it would otherwise show as the references that it leaves dangling.
+    JsonRecord root({assets.Open(path)});
+    for (const char* key : {"config", "theme", "hud", "environment", "camera", "templates", "objects"}) root.Find(key);
+    root.RefuseUnknownKeys();
+
+    if (JsonValue* value = root.Find("templates")) templates.Load(*value);
+    root("config", *config);
+
+    assets.ReadRecord(Locations::Asset("theme.json"), *theme);
+    if (JsonValue* value = root.Find("theme")) assets.ReadRecord(value->AsPath(), *theme);
+    if (JsonValue* value = root.Find("hud")) hudPath = value->AsPath();
+
+    if (JsonValue* value = root.Find("environment")) value->AsRecord([this](Fields& fields) { ListEnvironment(fields); });
+    if (JsonValue* value = root.Find("camera")) view = *value;
+    if (JsonValue* value = root.Find("objects")) objects = *value;
+}
+
+void SceneFile::ListEnvironment(Fields& fields) {
+    fields("ambient", environment.ambient);
+    fields("background", background);
+    if (AuthoredValue* fog = fields.Find("fog")) {
+        environment.fog.enabled = true;
+        fog->AsRecord([this](Fields& fogFields) {
+            fogFields("color", environment.fog.color);
+            fogFields("density", environment.fog.density, FogDensityLimits);
+        });
+    }
+}
+
+void SceneFile::ReadHud(Component& document) {
+    assets.ReadRecord(hudPath, document);
+}
+
+void SceneFile::ReadView(Component& controller) {
+    if (view) view->AsRecord([&](Fields& fields) { controller.ListFields(fields); });
+}
+
+void SceneFile::CreateObjects() {
+    if (objects) ObjectBuilder(templates).CreateAll(*objects);
+}
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "app/files/TemplateSet.h"
+#include "engine/device/Ports.h"
+#include "engine/render/Environment.h"
+
+namespace omvira {
+struct OmviraConfig;
+struct OmviraTheme;
+}  // namespace omvira
+
+namespace app {
+
+/// What an author's scene file holds; docs/authoring.md describes it. Every call throws a `FileError` for a mistake.
+/// It outlives the scene that is built from it, whose prefabs go on reading from it.
+class SceneFile {
+public:
+    /// Tries the templates out in a scene of its own, so none may exist yet.
+    SceneFile(const std::string& path, AssetLibrary& assetLibrary, const Ports& ports);
+
+    /// Fills the `UIDocument` from the scene's HUD file, or from the default one.
+    void ReadHud(Component& document);
+    /// Sets the fields of the desktop camera's controller.
+    void ReadView(Component& controller);
+    void CreateObjects();
+
+    std::shared_ptr<omvira::OmviraConfig> config;
+    std::shared_ptr<omvira::OmviraTheme> theme;
+    Environment environment;
+    Color background{0.11f, 0.14f, 0.2f, 1.0f};
+
+private:
+    void ListEnvironment(Fields& fields);
+
+    AssetLibrary& assets;
+    TemplateSet templates;
+    std::string hudPath;
+    std::optional<JsonValue> view;
+    std::optional<JsonValue> objects;
+};
+
+}  // namespace app

@@ -1,0 +1,56 @@
+#include "app/files/TemplateSet.h"
+
+#include <fmt/core.h>
+
+#include "app/files/ObjectBuilder.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
+
+namespace app {
+
+void TemplateSet::Load(JsonValue& templates) {
+    for (const JsonValue& description : templates.Members()) {
+        const auto build = [this, description](SceneObject& root) { ObjectBuilder(*this).Fill(root, description); };
+        byName.emplace(description.Key(),
+                       Template{description, std::make_shared<Prefab>(Prefab{description.Key(), build})});
+    }
+    for (auto& [name, entry] : byName) Check(entry);
+}
+
+const JsonValue& TemplateSet::Description(JsonValue& name) {
+    return Named(name).description;
+}
+
+PrefabPtr TemplateSet::AsPrefab(JsonValue& name) {
+    return Named(name).prefab;
+}
+
+TemplateSet::Template& TemplateSet::Named(JsonValue& name) {
+    const auto found = byName.find(name.AsText());
+    if (found == byName.end()) name.Refuse("the name of a template");
+
+    Template& entry = found->second;
+    if (std::count(beingChecked.begin(), beingChecked.end(), &entry) > 0) {
+        name.Refuse("a template that does not contain itself");
+    }
+    Check(entry);
+    return entry;
+}
+
+void TemplateSet::Check(Template& entry) {
+    if (entry.isChecked) return;
+    if (beingChecked.size() == MaxNesting) {
+        entry.description.Fail(fmt::format("expected at most {} templates within each other", MaxNesting));
+    }
+
+    beingChecked.push_back(&entry);
+    entry.prefab->InstantiateInactive(nullptr);
+    beingChecked.pop_back();
+    entry.isChecked = true;
+
+    if (Scene::Current().Objects().size() > MaxObjectsInAll) {
+        entry.description.Fail(fmt::format("expected at most {} objects in all templates", MaxObjectsInAll));
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+
+#include "app/files/JsonValue.h"
+#include "app/files/Look.h"
+
+namespace app {
+
+/// The templates of a scene file, and what all objects that are built from that file share.
+class TemplateSet {
+public:
+    static constexpr std::size_t MaxNesting = 24;
+    static constexpr std::size_t MaxObjectsInAll = 100000;
+
+    TemplateSet() = default;
+    TemplateSet(const TemplateSet&) = delete;
+    TemplateSet& operator=(const TemplateSet&) = delete;
+
+    /// Takes the record of all templates and builds each once, so that none can fail when it is used later.
+    /// The trial objects stay behind in the current scene.
+    void Load(JsonValue& templates);
+
+    /// The description of the template that a value names.
+    const JsonValue& Description(JsonValue& name);
+
+    /// The same as a prefab, which works for as long as this set stands.
+    PrefabPtr AsPrefab(JsonValue& name);
+
+    LookMaterials materials;
+
+private:
+    struct Template {
+        JsonValue description;
+        PrefabPtr prefab;
+        bool isChecked = false;
+    };
+
+    Template& Named(JsonValue& name);
+    void Check(Template& entry);
+
+    std::map<std::string, Template> byName;
+    std::vector<const Template*> beingChecked;
+};
+
+}  // namespace app

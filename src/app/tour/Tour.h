@@ -1,0 +1,35 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/tour/TourSteps.h"
+
+namespace app {
+
+/// A step that did not go as the tour says. The message names the file and the line.
+class TourFailure : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// A script of input and expectations; docs/authoring.md describes it.
+class Tour {
+public:
+    /// Reads every line, so that a mistake is a `FileError` before anything plays.
+    Tour(std::string_view text, const std::string& fileName);
+
+    /// Stops with a `TourFailure` at the first step that fails.
+    void Play(TourPlayer& player) const;
+
+private:
+    struct Step {
+        std::string place;
+        TourAction action;
+    };
+
+    std::vector<Step> steps;
+};
+
+}  // namespace app

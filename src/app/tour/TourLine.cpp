@@ -1,0 +1,99 @@
+#include "app/tour/TourLine.h"
+
+#include <fmt/core.h>
+
+#include "app/files/JsonValue.h"
+#include "engine/core/FileError.h"
+#include "engine/core/Strings.h"
+
+namespace app {
+namespace {
+
+constexpr std::string_view Spaces = " \t\r";
+constexpr Limits SecondsLimits{0.0f, 3600.0f};
+
+}  // namespace
+
+TourLine::TourLine(std::string_view text, std::string fileName, int lineNumber)
+    : file(std::move(fileName)), number(lineNumber) {
+    for (;;) {
+        text.remove_prefix(std::min(text.find_first_not_of(Spaces), text.size()));
+        if (text.empty() || text.front() == '#') return;
+        text.front() == '"' ? SplitQuoted(text) : SplitPlain(text);
+    }
+}
+
+void TourLine::SplitPlain(std::string_view& rest) {
+    words.push_back({std::string(rest.substr(0, rest.find_first_of(Spaces)))});
+    rest.remove_prefix(words.back().text.size());
+}
+
+void TourLine::SplitQuoted(std::string_view& rest) {
+    std::string text;
+    for (std::size_t i = 1; i < rest.size(); ++i) {
+        if (rest[i] == '"') {
+            words.push_back({text, true});
+            return rest.remove_prefix(i + 1);
+        }
+        if (rest.substr(i, 2) == R"(\")") ++i;
+        text += rest[i];
+    }
+    next = words.size();
+    Refuse("a closing quotation mark");
+}
+
+bool TourLine::Take(std::string_view word) {
+    if (IsAtEnd() || IsAtQuotedText() || words[next].text != word) return false;
+    ++next;
+    return true;
+}
+
+std::size_t TourLine::Choice(std::span<const std::string_view> choices) {
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (Take(choices[i])) return i;
+    }
+    Refuse("one of " + QuotedList(choices));
+}
+
+template <class T>
+T TourLine::Numeric(std::string_view what, Limits limits) {
+    const std::optional<T> value = IsAtEnd() || IsAtQuotedText() ? std::nullopt : TryParse<T>(words[next].text);
+    if (!value || static_cast<float>(*value) < limits.min || static_cast<float>(*value) > limits.max) {
+        Refuse(fmt::format("{} from {} to {}", what, limits.min, limits.max));
+    }
+    ++next;
+    return *value;
+}
+
+float TourLine::Number(std::string_view what, Limits limits) {
+    return Numeric<float>(what, limits);
+}
+
+int TourLine::WholeNumber(std::string_view what, Limits limits) {
+    return Numeric<int>(what, limits);
+}
+
+float TourLine::Seconds() {
+    return Number("seconds", SecondsLimits);
+}
+
+std::string TourLine::QuotedText() {
+    if (!IsAtQuotedText() || words[next].text.empty()) Refuse("a text in quotation marks");
+    return words[next++].text;
+}
+
+std::string TourLine::FileName() {
+    if (IsAtEnd() || words[next].text.empty()) Refuse("a file name");
+    return words[next++].text;
+}
+
+void TourLine::ExpectEnd() const {
+    if (!IsAtEnd()) Refuse("the end of the line");
+}
+
+void TourLine::Refuse(std::string_view expected) const {
+    const std::string found = IsAtEnd() ? "the end of the line" : fmt::format("\"{}\"", words[next].text);
+    throw FileError(file, fmt::format("line {}", number), fmt::format("expected {}, found {}", expected, found));
+}
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/Prelude.h"
+#include "engine/authoring/AuthoredValue.h"
+
+namespace app {
+
+/// The words of one line of a tour, read from the left. Asking for what does not come next throws a `FileError`.
+class TourLine {
+public:
+    TourLine(std::string_view text, std::string fileName, int lineNumber);
+
+    [[nodiscard]] bool IsAtEnd() const { return next == words.size(); }
+    [[nodiscard]] bool IsAtQuotedText() const { return !IsAtEnd() && words[next].isQuoted; }
+
+    /// Takes the next word if it is that one.
+    bool Take(std::string_view word);
+    /// The index of the word that comes next.
+    std::size_t Choice(std::span<const std::string_view> choices);
+
+    /// `what` names the value in an error: "seconds".
+    float Number(std::string_view what, Limits limits = {});
+    int WholeNumber(std::string_view what, Limits limits);
+    float Seconds();
+    std::string QuotedText();
+    /// Quoted or not.
+    std::string FileName();
+
+    void ExpectEnd() const;
+
+    /// `expected` completes the sentence "expected ...".
+    [[noreturn]] void Refuse(std::string_view expected) const;
+
+private:
+    struct Word {
+        std::string text;
+        bool isQuoted = false;
+    };
+
+    /// Each takes one word off the front of `rest`.
+    void SplitPlain(std::string_view& rest);
+    void SplitQuoted(std::string_view& rest);
+
+    template <class T>
+    T Numeric(std::string_view what, Limits limits);
+
+    std::string file;
+    int number;
+    std::vector<Word> words;
+    std::size_t next = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,176 @@
+#include "app/tour/TourPlayer.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/core.h>
+
+#include "app/Application.h"
+#include "app/LogRecorder.h"
+#include "app/files/JsonValue.h"
+#include "app/tour/ObjectAim.h"
+#include "app/tour/Report.h"
+#include "engine/device/Device.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/UIDocument.h"
+#include "platform/pictures/Pictures.h"
+
+namespace app {
+namespace {
+
+/// How far each finger of a pinch starts from the screen's middle, as a share of its shorter side.
+constexpr float PinchRadius = 0.1f;
+
+int FramesIn(float seconds) {
+    return RoundToInt(seconds / static_cast<float>(Application::FixedFrameSeconds));
+}
+
+void Push(const InputEvent& event) {
+    Input::Current().Push(event);
+}
+
+std::optional<std::string> TryFindText(UIDocument& hud, std::string_view part) {
+    for (const std::string& text : hud.VisibleTexts()) {
+        if (text.find(part) != std::string::npos) return text;
+    }
+    return std::nullopt;
+}
+
+std::string AllTexts(UIDocument& hud) {
+    const std::vector<std::string> texts = hud.VisibleTexts();
+    return QuotedList(std::vector<std::string_view>(texts.begin(), texts.end()));
+}
+
+}  // namespace
+
+void TourPlayer::RunFrame() {
+    if (application.IsClosed()) throw std::runtime_error("the window was closed");
+    application.RunFixedFrame();
+}
+
+void TourPlayer::Wait(float seconds) {
+    RunFor(seconds, [](float) {});
+}
+
+void TourPlayer::RunFor(float seconds, const std::function<void(float)>& advance) {
+    const int frames = std::max(1, FramesIn(seconds));
+    for (int frame = 1; frame <= frames; ++frame) {
+        advance(static_cast<float>(frame) / static_cast<float>(frames));
+        RunFrame();
+    }
+}
+
+void TourPlayer::Tap(const Vector2& at) {
+    Drag(at, at, 0.0f, MouseButton::Left);
+}
+
+void TourPlayer::Drag(const Vector2& from, const Vector2& to, float seconds, MouseButton button) {
+    Stroke(from * ScreenSize(), to * ScreenSize(), seconds, button);
+}
+
+void TourPlayer::TapObject(std::string_view path) {
+    const Vector2 point = ScreenPointOfObject(path);
+    Stroke(point, point);
+}
+
+void TourPlayer::Press(std::string_view captionOrName, float seconds) {
+    UIDocument& hud = application.HudDocument();
+    const UIElementPtr element = hud.FindVisible(captionOrName);
+    if (!element) throw std::runtime_error(fmt::format("the HUD shows no \"{}\", only {}", captionOrName, AllTexts(hud)));
+    if (!hud.IsReachable(*element)) throw std::runtime_error(fmt::format("\"{}\" is covered or off the screen", captionOrName));
+
+    const Vector2 point = hud.ScreenRect(*element).Center();
+    Stroke(point, point, seconds);
+}
+
+void TourPlayer::Stroke(const Vector2& from, const Vector2& to, float seconds, MouseButton button) {
+    PushPointer(from, TouchPhase::Began, button);
+    RunFrame();
+    RunFor(seconds, [&](float progress) { PushPointer(Lerp(from, to, progress), TouchPhase::Held, button); });
+    PushPointer(to, TouchPhase::Ended, button);
+    RunFrame();
+
+    // What follows a release in the next frame, such as the edit panel, is then there for the next step.
+    RunFrame();
+}
+
+void TourPlayer::PushPointer(const Vector2& screenPoint, TouchPhase phase, MouseButton button) {
+    if (button == MouseButton::Left && application.Options().IsMobile()) return Push(Touch{0, screenPoint, phase});
+    Push(MouseMove{screenPoint});
+    if (phase != TouchPhase::Held) Push(MouseButtonChange{button, phase == TouchPhase::Began});
+}
+
+void TourPlayer::Pinch(float factor, float degrees, float seconds) {
+    const Vector2 screen = ScreenSize();
+    const auto pushFinger = [&](int finger, float progress, TouchPhase phase) {
+        const float radius = PinchRadius * std::min(screen.x, screen.y) * Lerp(1.0f, factor, progress);
+        const float angle = (degrees * progress + 180.0f * static_cast<float>(finger)) * DegToRad;
+        Push(Touch{finger, screen * 0.5f + Vector2(std::cos(angle), std::sin(angle)) * radius, phase});
+    };
+
+    for (const int finger : {0, 1}) {
+        pushFinger(finger, 0.0f, TouchPhase::Began);
+        RunFrame();
+    }
+    RunFor(seconds, [&](float progress) {
+        for (const int finger : {0, 1}) pushFinger(finger, progress, TouchPhase::Held);
+    });
+    for (const int finger : {1, 0}) {
+        pushFinger(finger, 1.0f, TouchPhase::Ended);
+        RunFrame();
+    }
+    RunFrame();
+}
+
+void TourPlayer::HoldKey(Key key, float seconds) {
+    Push(KeyChange{key, true});
+    Wait(seconds);
+    Push(KeyChange{key, false});
+    RunFrame();
+}
+
+void TourPlayer::Scroll(int notches, bool withShift) {
+    // Over the HUD, where the last press may have left the mouse, the wheel would not reach the scene.
+    Push(MouseMove{ScreenSize() * 0.5f});
+    Push(KeyChange{Key::Shift, withShift});
+    RunFrame();
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
+        Push(MouseScroll{notches > 0 ? 1.0f : -1.0f});
+        RunFrame();
+    }
+    Push(KeyChange{Key::Shift, false});
+    RunFrame();
+}
+
+void TourPlayer::ExpectText(std::string_view text) const {
+    UIDocument& hud = application.HudDocument();
+    if (TryFindText(hud, text)) return;
+    throw std::runtime_error(fmt::format("expected \"{}\" in the HUD, which shows {}", text, AllTexts(hud)));
+}
+
+void TourPlayer::ExpectNoText(std::string_view text) const {
+    if (const auto shown = TryFindText(application.HudDocument(), text)) {
+        throw std::runtime_error(fmt::format("expected no \"{}\" in the HUD, which shows \"{}\"", text, *shown));
+    }
+}
+
+void TourPlayer::ExpectLog(std::string_view text) const {
+    if (log.Count(text) == 0) throw std::runtime_error(fmt::format("expected \"{}\" in the log", text));
+}
+
+void TourPlayer::SavePicture(const std::string& name) const {
+    Save(name, platform::EncodePng(CaptureScreen()));
+}
+
+void TourPlayer::SaveReport(const std::string& name) const {
+    Save(name, StateReport(application));
+}
+
+void TourPlayer::Save(const std::string& name, std::string_view bytes) const {
+    const auto path = std::filesystem::path(application.Options().outFolder) / name;
+    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
+    std::ofstream file(path, std::ios::binary);
+    if (!(file << bytes << std::flush)) throw std::runtime_error(fmt::format("could not write {}", path.string()));
+}
+
+}  // namespace app

@@ -1,0 +1,121 @@
+#include "app/tour/TourSteps.h"
+
+#include <filesystem>
+
+#include "app/tour/TourLine.h"
+#include "app/tour/TourPlayer.h"
+
+namespace app {
+namespace {
+
+constexpr Limits ScreenFraction{0.0f, 1.0f};
+constexpr Limits PinchFactor{0.05f, 20.0f};
+constexpr Limits ScrollNotches{-1000.0f, 1000.0f};
+
+Vector2 ReadScreenFraction(TourLine& line) {
+    const float x = line.Number("a fraction of the screen", ScreenFraction);
+    return {x, line.Number("a fraction of the screen", ScreenFraction)};
+}
+
+/// A tour may come from anyone, so it writes nowhere but under the output folder.
+std::string ReadOutputName(TourLine& line) {
+    const TourLine atName = line;
+    const auto path = std::filesystem::path(line.FileName()).lexically_normal();
+    if (path.is_absolute() || *path.begin() == "..") atName.Refuse("a file name within the output folder");
+    return path;
+}
+
+TourAction Wait(TourLine& line) {
+    return [seconds = line.Seconds()](TourPlayer& player) { player.Wait(seconds); };
+}
+
+TourAction Tap(TourLine& line) {
+    if (line.IsAtQuotedText()) return [name = line.QuotedText()](TourPlayer& player) { player.TapObject(name); };
+    return [at = ReadScreenFraction(line)](TourPlayer& player) { player.Tap(at); };
+}
+
+TourAction Press(TourLine& line) {
+    const std::string caption = line.QuotedText();
+    const float seconds = line.IsAtEnd() ? 0.0f : line.Seconds();
+    return [=](TourPlayer& player) { player.Press(caption, seconds); };
+}
+
+TourAction Drag(TourLine& line) {
+    const Vector2 from = ReadScreenFraction(line);
+    const Vector2 to = ReadScreenFraction(line);
+    const float seconds = line.Seconds();
+    MouseButton button = MouseButton::Left;
+    if (!line.IsAtEnd()) button = line.Choice(Names("right", "middle")) == 0 ? MouseButton::Right : MouseButton::Middle;
+    return [=](TourPlayer& player) { player.Drag(from, to, seconds, button); };
+}
+
+TourAction Pinch(TourLine& line) {
+    const float factor = line.Number("a factor", PinchFactor);
+    const float degrees = line.Number("degrees");
+    const float seconds = line.Seconds();
+    return [=](TourPlayer& player) { player.Pinch(factor, degrees, seconds); };
+}
+
+TourAction HoldKey(TourLine& line) {
+    const auto key = static_cast<Key>(line.Choice(NamesOf(Key{})));
+    return [key, seconds = line.Seconds()](TourPlayer& player) { player.HoldKey(key, seconds); };
+}
+
+TourAction Scroll(TourLine& line) {
+    const int notches = line.WholeNumber("a whole number of notches", ScrollNotches);
+    return [notches, withShift = line.Take("shift")](TourPlayer& player) { player.Scroll(notches, withShift); };
+}
+
+TourAction Expect(TourLine& line) {
+    return [text = line.QuotedText()](TourPlayer& player) { player.ExpectText(text); };
+}
+
+TourAction ExpectNot(TourLine& line) {
+    return [text = line.QuotedText()](TourPlayer& player) { player.ExpectNoText(text); };
+}
+
+TourAction ExpectLog(TourLine& line) {
+    return [text = line.QuotedText()](TourPlayer& player) { player.ExpectLog(text); };
+}
+
+TourAction Picture(TourLine& line) {
+    return [name = ReadOutputName(line)](TourPlayer& player) { player.SavePicture(name); };
+}
+
+TourAction Report(TourLine& line) {
+    return [name = ReadOutputName(line)](TourPlayer& player) { player.SaveReport(name); };
+}
+
+struct Verb {
+    std::string_view word;
+    TourAction (*parse)(TourLine&);
+};
+
+// clang-format off
+constexpr Verb Verbs[] = {
+    {"wait", Wait},
+    {"tap", Tap},
+    {"press", Press},
+    {"drag", Drag},
+    {"pinch", Pinch},
+    {"key", HoldKey},
+    {"scroll", Scroll},
+    {"expect", Expect},
+    {"expect-not", ExpectNot},
+    {"expect-log", ExpectLog},
+    {"picture", Picture},
+    {"report", Report},
+};
+// clang-format on
+
+}  // namespace
+
+TourAction ParseStep(TourLine& line) {
+    std::vector<std::string_view> words;
+    for (const Verb& verb : Verbs) words.push_back(verb.word);
+    TourAction action = Verbs[line.Choice(words)].parse(line);
+    line.ExpectEnd();
+    return action;
+}
+
+}  // namespace app
