@@ -27,13 +27,18 @@ void DeclareOptions(CLI::App& parser, Options& options) {
     const auto setSize = [&options](const std::string& text) { options.size = ParseSize(text); };
 
     parser.add_option("SCENE", options.scene, "A scene file, or the name of a shipped scene (default: sandbox)");
-    auto* ar = parser.add_option("--ar", options.arRoom, "Be a phone with AR: a room's file or name, or a recording's folder")->type_name("ROOM");
+    auto* ar =
+        parser.add_option("--ar", options.arRoom, "Be a phone with AR: a room's file or name, or a recording's folder")
+            ->type_name("ROOM");
     parser.add_flag("--phone", options.phone, "Be a phone without AR")->excludes(ar);
-    parser.add_option("--camera", options.cameraClip, "Offer a video file as one more device camera")->type_name("CLIP");
+    parser.add_option("--camera", options.cameraClip, "Offer a video file as one more device camera")
+        ->type_name("CLIP");
     parser.add_option_function<std::string>("--size", setSize, "Window size (default: 1280x720)")->type_name("WxH");
     parser.add_option("--tour", options.tour, "Play scripted input, then exit")->type_name("FILE");
-    parser.add_flag("--headless", options.headless, "No window, sound or real camera; without a tour, only checks the scene");
-    parser.add_option("--out", options.outFolder, "Where Screenshots/ and a tour's files go (default: here)")->type_name("DIR");
+    parser.add_flag("--headless", options.headless,
+                    "No window, sound or real camera; without a tour, only checks the scene");
+    parser.add_option("--out", options.outFolder, "Where Screenshots/ and a tour's files go (default: here)")
+        ->type_name("DIR");
 }
 
 }  // namespace

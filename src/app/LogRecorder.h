@@ -12,13 +12,17 @@ namespace app {
 /// Keeps what is logged during its life.
 class LogRecorder {
 public:
-    LogRecorder() : listening(Log::Listen([this](LogLevel level, const std::string& text) { lines.push_back({level, text}); })) {}
+    LogRecorder()
+        : listening(Log::Listen([this](LogLevel level, const std::string& text) {
+              lines.push_back({level, text});
+          })) {}
     LogRecorder(const LogRecorder&) = delete;
     LogRecorder& operator=(const LogRecorder&) = delete;
 
     /// How many lines contain that text.
     [[nodiscard]] long Count(std::string_view text) const {
-        return std::count_if(lines.begin(), lines.end(), [&](const Line& line) { return line.text.find(text) != std::string::npos; });
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const Line& line) { return line.text.find(text) != std::string::npos; });
     }
 
     [[nodiscard]] std::vector<std::string> Lines(LogLevel level) const {

@@ -38,7 +38,10 @@ std::unique_ptr<Device> CreateDevice(platform::Window& window, const Options& op
 }  // namespace
 
 Machine::Machine(const Options& options)
-    : window({.title = "Omvira", .size = options.size, .isHeadless = options.headless, .mouseIsFinger = options.IsMobile()}),
+    : window({.title = "Omvira",
+              .size = options.size,
+              .isHeadless = options.headless,
+              .mouseIsFinger = options.IsMobile()}),
       graphics(window),
       shaders(Locations::Asset("shaders")),
       device(CreateDevice(window, options)) {}

@@ -17,7 +17,8 @@ namespace {
 constexpr std::string_view SceneCheck = "wait 1";
 
 void PlayTour(const Options& options) {
-    const Tour tour = options.tour.empty() ? Tour(SceneCheck, options.scene) : Tour(ReadFile(options.tour), options.tour);
+    const Tour tour =
+        options.tour.empty() ? Tour(SceneCheck, options.scene) : Tour(ReadFile(options.tour), options.tour);
     const LogRecorder log;
     Application application(options);
     Profiler::SetRecording(true);

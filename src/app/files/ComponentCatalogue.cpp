@@ -3,9 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/media/AudioSource.h"
 #include "engine/physics/Collider.h"
-#include "engine/text/TextRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/TextRenderer.h"
 
 namespace app {
 namespace {

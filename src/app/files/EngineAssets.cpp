@@ -5,8 +5,8 @@
 #include "app/files/AssetLibrary.h"
 #include "engine/authoring/Fields.h"
 #include "engine/render/Material.h"
-#include "engine/render/ShaderLibrary.h"
 #include "engine/render/Shader.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "platform/models/ModelFile.h"
@@ -18,7 +18,8 @@ namespace {
 constexpr Limits QueueLimits{0.0f, 5000.0f};
 
 TexturePtr LoadTexture(const std::string& path, const TextureSettings& settings) {
-    return std::make_shared<Texture>(std::filesystem::path(path).stem().string(), platform::LoadPicture(path), settings);
+    return std::make_shared<Texture>(std::filesystem::path(path).stem().string(), platform::LoadPicture(path),
+                                     settings);
 }
 
 TexturePtr ReadTexture(AssetLibrary& assets, JsonValue& value) {
@@ -73,7 +74,8 @@ void DefineEngineAssets(AssetLibrary& assets) {
     assets.Define<Texture>([&assets](JsonValue& value) { return ReadTexture(assets, value); });
     assets.Define<const Shader>(ReadShader);
     assets.Define<Material>(ReadMaterial);
-    assets.DefineFile<ModelAsset>([](auto& path) { return std::make_shared<ModelAsset>(ModelAsset{platform::LoadModel(path)}); });
+    assets.DefineFile<ModelAsset>(
+        [](auto& path) { return std::make_shared<ModelAsset>(ModelAsset{platform::LoadModel(path)}); });
 }
 
 }  // namespace app

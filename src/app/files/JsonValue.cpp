@@ -119,7 +119,8 @@ void JsonValue::AsRecord(const std::function<void(Fields&)>& listFields) {
 SceneObject& JsonValue::AsObject() {
     const std::vector<SceneObject*> matches = scope.Matches(AsText());
     if (matches.size() > 1) Refuse("a path that only one object has");
-    if (matches.empty()) Refuse(scope.templateRoot ? "the path of an object in this template" : "the path of an object");
+    if (matches.empty())
+        Refuse(scope.templateRoot ? "the path of an object in this template" : "the path of an object");
     return *matches.front();
 }
 

@@ -35,7 +35,8 @@ SceneFile::SceneFile(const std::string& path, AssetLibrary& assetLibrary, const 
     if (JsonValue* value = root.Find("theme")) assets.ReadRecord(value->AsPath(), *theme);
     if (JsonValue* value = root.Find("hud")) hudPath = value->AsPath();
 
-    if (JsonValue* value = root.Find("environment")) value->AsRecord([this](Fields& fields) { ListEnvironment(fields); });
+    if (JsonValue* value = root.Find("environment"))
+        value->AsRecord([this](Fields& fields) { ListEnvironment(fields); });
     if (JsonValue* value = root.Find("camera")) view = *value;
     if (JsonValue* value = root.Find("objects")) objects = *value;
 }

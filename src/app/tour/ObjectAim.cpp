@@ -48,7 +48,8 @@ Vector2 ScreenPointOfObject(std::string_view path) {
     if (!object) throw std::runtime_error(fmt::format("there is no active object \"{}\"", path));
 
     const Camera* camera = Camera::Main();
-    const auto point = camera ? camera->TryWorldToScreenPoint(AimPoint(*object, camera->Object().Position())) : std::nullopt;
+    const auto point =
+        camera ? camera->TryWorldToScreenPoint(AimPoint(*object, camera->Object().Position())) : std::nullopt;
     if (!point || !Rect::FromMinMax({}, ScreenSize()).Contains(*point)) {
         throw std::runtime_error(fmt::format("\"{}\" is not on the screen", path));
     }

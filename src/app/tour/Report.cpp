@@ -39,7 +39,8 @@ Json Placed(const omvira::OmviraManager& manager) {
 Json Markers() {
     Json markers = Json::object();
     for (const MarkerSummary& marker : Profiler::Summaries()) {
-        markers[marker.name] = {{"calls", marker.calls}, {"medianMs", Rounded(marker.medianMs)}, {"maxMs", Rounded(marker.maxMs)}};
+        markers[marker.name] = {
+            {"calls", marker.calls}, {"medianMs", Rounded(marker.medianMs)}, {"maxMs", Rounded(marker.maxMs)}};
     }
     return markers;
 }

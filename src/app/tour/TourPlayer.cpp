@@ -76,8 +76,10 @@ void TourPlayer::TapObject(std::string_view path) {
 void TourPlayer::Press(std::string_view captionOrName, float seconds) {
     UIDocument& hud = application.HudDocument();
     const UIElementPtr element = hud.FindVisible(captionOrName);
-    if (!element) throw std::runtime_error(fmt::format("the HUD shows no \"{}\", only {}", captionOrName, AllTexts(hud)));
-    if (!hud.IsReachable(*element)) throw std::runtime_error(fmt::format("\"{}\" is covered or off the screen", captionOrName));
+    if (!element)
+        throw std::runtime_error(fmt::format("the HUD shows no \"{}\", only {}", captionOrName, AllTexts(hud)));
+    if (!hud.IsReachable(*element))
+        throw std::runtime_error(fmt::format("\"{}\" is covered or off the screen", captionOrName));
 
     const Vector2 point = hud.ScreenRect(*element).Center();
     Stroke(point, point, seconds);

@@ -15,7 +15,8 @@ class LogRecorder;
 /// mouse. A step that fails throws a `std::runtime_error`.
 class TourPlayer {
 public:
-    TourPlayer(Application& playedApplication, const LogRecorder& logSoFar) : application(playedApplication), log(logSoFar) {}
+    TourPlayer(Application& playedApplication, const LogRecorder& logSoFar)
+        : application(playedApplication), log(logSoFar) {}
 
     [[nodiscard]] Application& App() const { return application; }
 
