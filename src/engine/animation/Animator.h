@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+class AuthoredValue;
 
 /// Plays a model's clips as its parameters ask, with a cross-fade at each change. In a scene file:
 ///
@@ -34,11 +37,12 @@ public:
     };
 
     /// The clips' channels count `animatedNodes`, whose present transforms are taken as the pose at rest.
+    /// An entry that is none is left alone.
     void SetModel(Clips modelClips, const std::vector<SceneObject*>& animatedNodes);
 
     void ListFields(Fields& fields) override;
 
-    /// Each of these does nothing for a parameter that no rule names.
+    /// A parameter that no rule names changes nothing.
     void SetFloat(std::string_view parameter, float value);
     void SetBool(std::string_view parameter, bool value) { SetFloat(parameter, value ? 1.0f : 0.0f); }
     void SetTrigger(std::string_view parameter);
@@ -63,11 +67,6 @@ private:
         NodePose fadeStart;
     };
 
-    struct Parameter {
-        std::string name;
-        float value = 0.0f;
-    };
-
     struct Playback {
         const AnimationClip* clip = nullptr;
         float speed = 1.0f;
@@ -77,7 +76,7 @@ private:
 
     void Animate() override;
 
-    [[nodiscard]] std::size_t ReadClip(class AuthoredValue& value) const;
+    [[nodiscard]] std::size_t ReadClip(AuthoredValue& value) const;
     void ReadRules(Fields& fields, std::string_view name, std::vector<Rule>& rules) const;
     [[nodiscard]] const AnimationClip* ClipAt(std::optional<std::size_t> index) const;
     [[nodiscard]] Playback WantedLoop() const;
@@ -86,7 +85,7 @@ private:
 
     Clips clips;
     std::vector<Node> nodes;
-    std::vector<Parameter> parameters;
+    std::map<std::string, float, std::less<>> parameters;
     Playback playing;
     float sinceChange = Infinity;  ///< seconds
 };

@@ -1,0 +1,206 @@
+#include "platform/models/GltfFile.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/FileError.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t MaxElements = 1 << 24;  ///< of one accessor
+
+/// A model may only name files in its own folder, or under it.
+bool ReadBesideModel(std::vector<unsigned char>* out, std::string*, const std::string& uri, void* gltfFile) {
+    const auto& file = *static_cast<const GltfFile*>(gltfFile);
+    const std::filesystem::path relative = std::filesystem::path(uri).lexically_normal();
+    if (uri.find(':') != std::string::npos || relative.empty() || relative.is_absolute() || *relative.begin() == "..") {
+        file.Refuse("uri \"" + uri + "\"", "a file in the model's own folder");
+    }
+    const std::string bytes = ReadFile((std::filesystem::path(file.Path()).parent_path() / relative).string());
+    out->assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+/// Leaves the picture encoded. The bytes of a buffer view are not touched here, since its range is not yet checked.
+bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
+                 int count, void*) {
+    if (image->bufferView < 0) image->image.assign(bytes, bytes + count);
+    return true;
+}
+
+template <class T>
+double Load(const char* bytes, bool isNormalized) {
+    T value;
+    std::memcpy(&value, bytes, sizeof value);
+    if (!isNormalized || std::is_floating_point_v<T>) return value;
+    return std::max(static_cast<double>(value) / std::numeric_limits<T>::max(), -1.0);
+}
+
+struct ComponentType {
+    std::size_t size = 0;
+    double (*load)(const char*, bool) = nullptr;
+};
+
+ComponentType ComponentTypeOf(int code) {
+    switch (code) {
+        case TINYGLTF_COMPONENT_TYPE_BYTE: return {1, Load<std::int8_t>};
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return {1, Load<std::uint8_t>};
+        case TINYGLTF_COMPONENT_TYPE_SHORT: return {2, Load<std::int16_t>};
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return {2, Load<std::uint16_t>};
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return {4, Load<std::uint32_t>};
+        case TINYGLTF_COMPONENT_TYPE_FLOAT: return {4, Load<float>};
+        default: return {};
+    }
+}
+
+int WidthOf(int type) {
+    return tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(type));
+}
+
+bool Fits(std::size_t offset, std::size_t length, std::size_t total) {
+    return offset <= total && length <= total - offset;
+}
+
+}  // namespace
+
+/// Where elements lie in a buffer view.
+struct GltfFile::Layout {
+    int view = -1;
+    std::size_t offset = 0;  ///< bytes
+    std::size_t count = 0;
+    int width = 1;  ///< components an element
+    int componentType = 0;
+    bool isNormalized = false;
+};
+
+GltfFile::GltfFile(std::string filePath) : path(std::move(filePath)) {
+    Parse();
+    if (!content.asset.version.starts_with("2.")) Refuse("asset.version", "2.0");
+    for (const std::string& extension : content.extensionsRequired) {
+        if (extension != "KHR_materials_unlit")
+            Refuse("extensionsRequired", "a model that can do without " + extension);
+    }
+}
+
+void GltfFile::Parse() {
+    tinygltf::TinyGLTF parser;
+    parser.SetImageLoader(KeepEncoded, nullptr);
+    // The parser's own callbacks would expand a path as a shell does.
+    parser.SetFsCallbacks({.FileExists = [](const std::string&, void*) { return true; },
+                           .ExpandFilePath = [](const std::string& uri, void*) { return uri; },
+                           .ReadWholeFile = ReadBesideModel,
+                           .user_data = this});
+
+    std::string bytes = ReadFile(path);
+    const auto size = static_cast<unsigned>(bytes.size());
+    // The parser's test of the last chunk's length is short by that chunk's header.
+    bytes.append(8, '\0');
+    const auto* binary = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::string error;
+    std::string warning;
+    bool isParsed = false;
+    try {
+        isParsed = bytes.starts_with("glTF")
+                       ? parser.LoadBinaryFromMemory(&content, &error, &warning, binary, size)
+                       : parser.LoadASCIIFromString(&content, &error, &warning, bytes.data(), size, "");
+    } catch (const std::logic_error& exception) {
+        error = exception.what();
+    }
+    if (!isParsed) Refuse("", "a glTF 2.0 model (" + Trimmed(error.substr(0, error.find('\n'))) + ")");
+}
+
+void GltfFile::Refuse(const std::string& place, const std::string& expected) const {
+    throw FileError(path, place, "expected " + expected);
+}
+
+std::string_view GltfFile::ViewBytes(int view, const std::string& place) const {
+    const tinygltf::BufferView& range = At(content.bufferViews, view, place, "a buffer view");
+    const auto& data = At(content.buffers, range.buffer, Place("bufferViews", view), "a buffer").data;
+    if (!Fits(range.byteOffset, range.byteLength, data.size())) {
+        Refuse(Place("bufferViews", view), "a range within its buffer");
+    }
+    return {reinterpret_cast<const char*>(data.data()) + range.byteOffset, range.byteLength};
+}
+
+std::vector<double> GltfFile::Read(const Layout& layout, const std::string& place) const {
+    const ComponentType component = ComponentTypeOf(layout.componentType);
+    if (!component.load) Refuse(place, "a known component type");
+    if (layout.count == 0 || layout.count > MaxElements)
+        Refuse(place, "1 to " + FormatGrouped(MaxElements) + " elements");
+    if (layout.view < 0) return std::vector<double>(layout.count * layout.width);
+
+    const std::string_view bytes = ViewBytes(layout.view, place);
+    const std::size_t elementSize = component.size * layout.width;
+    const std::size_t stride = std::max(content.bufferViews[layout.view].byteStride, elementSize);
+    if (!Fits(layout.offset, (layout.count - 1) * stride + elementSize, bytes.size())) {
+        Refuse(place, "elements that lie within their buffer view");
+    }
+
+    std::vector<double> numbers;
+    for (std::size_t element = 0; element < layout.count; ++element) {
+        const char* start = bytes.data() + layout.offset + element * stride;
+        for (int i = 0; i < layout.width; ++i) {
+            numbers.push_back(component.load(start + i * component.size, layout.isNormalized));
+            if (!std::isfinite(numbers.back())) Refuse(place, "finite numbers");
+        }
+    }
+    return numbers;
+}
+
+void GltfFile::ApplySparse(const tinygltf::Accessor& accessor, int width, std::vector<double>& numbers,
+                           const std::string& place) const {
+    const auto& [count, isSparse, indices, values] = accessor.sparse;
+    if (!isSparse) return;
+    const auto size = [](int value) { return static_cast<std::size_t>(value); };
+    const auto targets =
+        Read({indices.bufferView, size(indices.byteOffset), size(count), 1, indices.componentType}, place);
+    const auto replacements = Read(
+        {values.bufferView, size(values.byteOffset), size(count), width, accessor.componentType, accessor.normalized},
+        place);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (targets[i] < 0.0 || targets[i] >= static_cast<double>(accessor.count))
+            Refuse(place, "sparse indices below its count");
+        std::copy_n(&replacements[i * width], width, &numbers[static_cast<std::size_t>(targets[i]) * width]);
+    }
+}
+
+std::vector<double> GltfFile::Numbers(int accessor, int type, const std::string& place) const {
+    const tinygltf::Accessor& source = At(content.accessors, accessor, place, "an accessor");
+    const int width = WidthOf(type);
+    if (source.type != type) Refuse(place, "an accessor whose elements have " + std::to_string(width) + " components");
+
+    const std::string own = Place("accessors", accessor);
+    auto numbers =
+        Read({source.bufferView, source.byteOffset, source.count, width, source.componentType, source.normalized}, own);
+    ApplySparse(source, width, numbers, own);
+    return numbers;
+}
+
+std::vector<Vector4> GltfFile::Vectors(int accessor, int type, const std::string& place) const {
+    const std::vector<double> numbers = Numbers(accessor, type, place);
+    const auto width = static_cast<std::size_t>(WidthOf(type));
+    std::vector<Vector4> vectors(numbers.size() / width, Vector4(1.0f));
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        vectors[i / width][static_cast<int>(i % width)] = static_cast<float>(numbers[i]);
+    }
+    return vectors;
+}
+
+std::string Place(const std::string& list, std::size_t index) {
+    return list + "[" + std::to_string(index) + "]";
+}
+
+Matrix4x4 Handedness::Convert(std::span<const double> numbers) {
+    Matrix4x4 matrix;
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            matrix[column][row] = static_cast<float>(numbers[4 * column + row]) * OfVector[column] * OfVector[row];
+        }
+    }
+    return matrix;
+}
+
+}  // namespace platform

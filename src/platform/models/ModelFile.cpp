@@ -1,0 +1,127 @@
+#include "platform/models/ModelFile.h"
+
+#include <filesystem>
+
+#include "engine/scene/Prefab.h"
+#include "platform/models/GltfClips.h"
+#include "platform/models/GltfMeshes.h"
+
+namespace platform {
+namespace {
+
+constexpr int MaxDepth = 256;  ///< of the tree of nodes
+
+/// A mirroring goes into the scale's x.
+NodePose Decompose(const Matrix4x4& matrix) {
+    const Vector3 right(matrix[0]);
+    const Vector3 up(matrix[1]);
+    const Vector3 forward(matrix[2]);
+    const float side = Dot(right, Cross(up, forward)) < 0.0f ? -1.0f : 1.0f;
+    const Vector3 scale(side * Length(right), Length(up), Length(forward));
+    const bool isFlat = scale.y == 0.0f || scale.z == 0.0f;
+    return {{Vector3(matrix[3]), isFlat ? Quaternion() : LookRotation(forward / scale.z, up / scale.y)}, scale};
+}
+
+NodePose ReadTransform(const GltfFile& file, const tinygltf::Node& node, const std::string& place) {
+    const auto isGiven = [&](const std::vector<double>& numbers, std::size_t count, const char* name) {
+        const auto isFloat = [](double number) { return std::abs(number) <= std::numeric_limits<float>::max(); };
+        if (!numbers.empty() && (numbers.size() != count || !std::all_of(numbers.begin(), numbers.end(), isFloat))) {
+            file.Refuse(place + "." + name, std::to_string(count) + " numbers");
+        }
+        return !numbers.empty();
+    };
+    if (isGiven(node.matrix, 16, "matrix")) return Decompose(Handedness::Convert(node.matrix));
+
+    NodePose transform;
+    if (const auto& t = node.translation; isGiven(t, 3, "translation")) {
+        transform.pose.position = Vector3(t[0], t[1], t[2]) * Vector3(Handedness::OfVector);
+    }
+    if (const auto& r = node.rotation; isGiven(r, 4, "rotation")) {
+        const Vector4 turn = Vector4(r[0], r[1], r[2], r[3]) * Handedness::OfRotation;
+        transform.pose.rotation = glm::normalize(Quaternion(turn.w, turn.x, turn.y, turn.z));
+    }
+    if (const auto& s = node.scale; isGiven(s, 3, "scale")) transform.scale = Vector3(s[0], s[1], s[2]);
+    return transform;
+}
+
+std::vector<std::size_t> ReadNodeIndices(const GltfFile& file, const std::vector<int>& list, const std::string& place) {
+    for (const int index : list) file.At(file.Content().nodes, index, place, "a node");
+    return {list.begin(), list.end()};
+}
+
+std::vector<Model::Joint> ReadSkin(const GltfFile& file, int index, const std::string& nodePlace) {
+    const tinygltf::Skin& skin = file.At(file.Content().skins, index, nodePlace, "a skin");
+    const std::string place = Place("skins", index);
+    std::vector<Model::Joint> joints;
+    for (const std::size_t node : ReadNodeIndices(file, skin.joints, place)) joints.push_back({node});
+    if (skin.inverseBindMatrices < 0) return joints;
+
+    const std::vector<double> numbers = file.Numbers(skin.inverseBindMatrices, TINYGLTF_TYPE_MAT4, place);
+    if (numbers.size() < 16 * joints.size()) file.Refuse(place, "an inverse bind matrix for each joint");
+    for (std::size_t i = 0; i < joints.size(); ++i) joints[i].meshToJoint = Handedness::Convert({&numbers[16 * i], 16});
+    return joints;
+}
+
+void CheckWeights(const GltfFile& file, const Model::Node& node, const std::string& place) {
+    for (const Model::Part& part : node.parts) {
+        if (!part.weights) continue;
+        for (const auto& [joints, weights] : *part.weights) {
+            for (int k = 0; k < 4; ++k) {
+                if (weights[k] > 0.0f && joints[k] >= node.joints.size())
+                    file.Refuse(place, "a mesh that names only its skin's joints");
+            }
+        }
+    }
+}
+
+std::vector<Model::Node> ReadNodes(const GltfFile& file) {
+    const auto meshes = ReadMeshes(file);
+    std::vector<Model::Node> nodes;
+    for (const tinygltf::Node& source : file.Content().nodes) {
+        const std::string place = Place("nodes", nodes.size());
+        Model::Node node{.name = source.name.empty() ? "Node " + std::to_string(nodes.size()) : source.name,
+                         .transform = ReadTransform(file, source, place),
+                         .children = ReadNodeIndices(file, source.children, place)};
+        if (source.mesh >= 0) node.parts = file.At(meshes, source.mesh, place, "a mesh");
+        if (source.skin >= 0) {
+            node.joints = ReadSkin(file, source.skin, place);
+            CheckWeights(file, node, place);
+        }
+        nodes.push_back(std::move(node));
+    }
+    return nodes;
+}
+
+std::vector<std::size_t> ReadRoots(const GltfFile& file) {
+    const int index = std::max(file.Content().defaultScene, 0);
+    return ReadNodeIndices(file, file.At(file.Content().scenes, index, "scene", "a scene").nodes,
+                           Place("scenes", index));
+}
+
+void CheckTree(const GltfFile& file, const Model& model) {
+    std::vector<bool> isReached(model.nodes.size());
+    std::vector<std::size_t> level = model.roots;
+    for (int depth = 0; !level.empty(); ++depth) {
+        std::vector<std::size_t> below;
+        for (const std::size_t node : level) {
+            if (isReached[node]) file.Refuse(Place("nodes", node), "a node with one parent, and not under itself");
+            if (depth >= MaxDepth)
+                file.Refuse(Place("nodes", node), "at most " + std::to_string(MaxDepth) + " levels of nodes");
+            isReached[node] = true;
+            below.insert(below.end(), model.nodes[node].children.begin(), model.nodes[node].children.end());
+        }
+        level = std::move(below);
+    }
+}
+
+}  // namespace
+
+PrefabPtr LoadModel(const std::string& path) {
+    const GltfFile file(path);
+    Model model{ReadNodes(file), ReadRoots(file), std::make_shared<std::vector<AnimationClip>>(ReadClips(file))};
+    CheckTree(file, model);
+    return std::make_shared<Prefab>(Prefab{std::filesystem::path(path).stem().string(),
+                                           [model = std::move(model)](SceneObject& object) { model.Build(object); }});
+}
+
+}  // namespace platform
