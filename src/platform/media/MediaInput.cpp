@@ -1,0 +1,168 @@
+#include "platform/media/MediaInput.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <linux/videodev2.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <mutex>
+#include <span>
+#include <thread>
+
+extern "C" {
+#include <libavdevice/avdevice.h>
+}
+
+#include "engine/core/FileError.h"
+
+namespace platform {
+namespace {
+
+/// Containers that hold their media themselves.
+constexpr const char* FileFormats = "mov,matroska,ogg,avi,wav,flac,mp3,aac";
+constexpr std::string_view PlayableFile = "a video or sound file such as MP4, WebM, Ogg, WAV or MP3";
+constexpr std::string_view IntactData = "media that can be decoded";
+constexpr std::chrono::milliseconds CameraPollInterval{4};
+
+void SetUpLibrary() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        av_log_set_level(AV_LOG_QUIET);
+        avdevice_register_all();
+    });
+}
+
+/// FFmpeg also lists the second device that a USB camera has for its metadata.
+bool GivesPictures(const char* devicePath) {
+    const int device = open(devicePath, O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (device < 0) return false;
+    v4l2_capability capability{};
+    const bool isKnown = ioctl(device, VIDIOC_QUERYCAP, &capability) == 0;
+    close(device);
+    return isKnown && (capability.device_caps & V4L2_CAP_VIDEO_CAPTURE) != 0;
+}
+
+}  // namespace
+
+MediaInput::MediaInput(std::string inputPath) : path(std::move(inputPath)) {
+    SetUpLibrary();
+}
+
+std::map<std::string, std::string> MediaInput::ListCameras() {
+    SetUpLibrary();
+    std::map<std::string, std::string> names;
+    AVDeviceInfoList* list = nullptr;
+    if (avdevice_list_input_sources(nullptr, "v4l2", nullptr, &list) >= 0) {
+        for (const AVDeviceInfo* device : std::span(list->devices, list->nb_devices)) {
+            if (GivesPictures(device->device_name)) names[device->device_name] = device->device_description;
+        }
+    }
+    avdevice_free_list_devices(&list);
+    return names;
+}
+
+MediaInput MediaInput::OpenFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) throw FileError(path, "", "expected a file on this computer");
+
+    MediaInput file(path);
+    file.Check(file.Open("file:" + path, nullptr, 0, {{"protocol_whitelist", "file"}, {"format_whitelist", FileFormats}}), PlayableFile);
+    file.Check(avformat_find_stream_info(file.input.get(), nullptr), PlayableFile);
+    return file;
+}
+
+MediaInput MediaInput::OpenCamera(const std::string& devicePath, const CameraFormat& format) {
+    MediaInput camera(devicePath);
+    camera.isCamera = true;
+    const AVInputFormat* v4l2 = av_find_input_format("v4l2");
+    const auto open = [&](Options options) {
+        return v4l2 ? camera.Open(devicePath, v4l2, AVFMT_FLAG_NONBLOCK, options) : AVERROR_DEMUXER_NOT_FOUND;
+    };
+
+    // Most USB cameras reach the full frame rate only with compressed pictures.
+    const std::string size = fmt::format("{}x{}", format.width, format.height);
+    const std::string rate = std::to_string(format.framesPerSecond);
+    int result = open({{"video_size", size}, {"framerate", rate}, {"input_format", "mjpeg"}});
+    if (result < 0) result = open({{"video_size", size}, {"framerate", rate}});
+    camera.Check(result, "a camera that is free to use");
+    return camera;
+}
+
+bool MediaInput::SelectTrack(AVMediaType type) {
+    track = nullptr;
+    for (AVStream* stream : std::span(input->streams, input->nb_streams)) {
+        const bool isCoverArt = (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) != 0;
+        if (!track && stream->codecpar->codec_type == type && !isCoverArt) track = stream;
+        stream->discard = stream == track ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+    }
+    if (!track) return false;
+
+    const AVCodec* codec = avcodec_find_decoder(track->codecpar->codec_id);
+    if (!codec) Check(AVERROR_DECODER_NOT_FOUND, IntactData);
+    decoder.reset(avcodec_alloc_context3(codec));
+    Check(avcodec_parameters_to_context(decoder.get(), track->codecpar), IntactData);
+    decoder->pkt_timebase = track->time_base;
+    decoder->flags |= AV_CODEC_FLAG_BITEXACT;
+    Check(avcodec_open2(decoder.get(), codec, nullptr), IntactData);
+    return true;
+}
+
+double MediaInput::Seconds() const {
+    if (track->duration > 0) return static_cast<double>(track->duration) * av_q2d(track->time_base);
+    return input->duration > 0 ? static_cast<double>(input->duration) / AV_TIME_BASE : 0.0;
+}
+
+const AVFrame* MediaInput::Decode(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+        const int result = avcodec_receive_frame(decoder.get(), frame.get());
+        if (result == AVERROR_EOF) break;
+        if (result == AVERROR(EAGAIN)) {
+            FeedDecoder();
+            continue;
+        }
+        Check(result, IntactData);
+        return frame.get();
+    }
+    return nullptr;
+}
+
+void MediaInput::Check(int result, std::string_view expected) const {
+    if (result >= 0) return;
+    std::array<char, AV_ERROR_MAX_STRING_SIZE> reason{};
+    av_strerror(result, reason.data(), reason.size());
+    throw FileError(path, "", fmt::format("expected {} ({})", expected, reason.data()));
+}
+
+int MediaInput::Open(const std::string& url, const AVInputFormat* format, int flags, Options options) {
+    AVDictionary* dictionary = nullptr;
+    for (const auto& [key, value] : options) av_dict_set(&dictionary, key, value.c_str(), 0);
+
+    AVFormatContext* context = avformat_alloc_context();
+    context->flags |= flags;
+    const int result = avformat_open_input(&context, url.c_str(), format, &dictionary);
+    input.reset(context);
+    av_dict_free(&dictionary);
+    return result;
+}
+
+void MediaInput::FeedDecoder() {
+    av_packet_unref(packet.get());
+    const int result = av_read_frame(input.get(), packet.get());
+    if (result == AVERROR(EAGAIN)) {
+        std::this_thread::sleep_for(CameraPollInterval);
+    } else if (result == AVERROR_EOF) {
+        Check(avcodec_send_packet(decoder.get(), nullptr), IntactData);
+    } else {
+        Check(result, isCamera ? "a camera that stays connected" : IntactData);
+        if (packet->stream_index != track->index || packet->size == 0) return;
+
+        // A camera garbles a picture now and then, and goes on.
+        const int sent = avcodec_send_packet(decoder.get(), packet.get());
+        if (!isCamera) Check(sent, IntactData);
+    }
+}
+
+}  // namespace platform
