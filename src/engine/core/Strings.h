@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Texts are UTF-8, and numbers read the same in every locale.
 namespace engine {
@@ -12,6 +13,8 @@ std::string Trimmed(std::string_view text);
 
 /// Empty, or white space only.
 bool IsBlank(std::string_view text);
+
+std::string Joined(const std::vector<std::string>& texts, std::string_view separator);
 
 /// Counts code points, not bytes.
 int CharacterCount(std::string_view text);

@@ -13,7 +13,7 @@
 #include "omvira/content/OmviraObjectFactory.h"
 #include "omvira/core/OmviraManager.h"
 #include "omvira/core/config/OmviraConfig.h"
-#include "omvira/core/config/OmviraTheme.h"
+#include "omvira/core/theme/OmviraTheme.h"
 
 namespace omvira {
 namespace {

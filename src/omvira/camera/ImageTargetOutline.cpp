@@ -1,22 +1,18 @@
 #include "omvira/camera/ImageTargetOutline.h"
 
-#include "engine/render/LineRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "omvira/core/config/OmviraTheme.h"
+#include "omvira/core/theme/OmviraTheme.h"
+#include "omvira/core/utility/LineLoop.h"
 
 namespace omvira::ImageTargetOutline {
 
 LineRenderer& Create(SceneObject& anchor, const Vector2& size, const OmviraTheme* theme) {
     const Vector2 half = size * 0.5f;
-    auto& line = SceneObject::Create("Image Outline", &anchor).AddComponent<LineRenderer>();
-    line.points = {{-half.x, HeightAboveImage, -half.y},
+    const std::vector<Vector3> corners{{-half.x, HeightAboveImage, -half.y},
                    {-half.x, HeightAboveImage, half.y},
                    {half.x, HeightAboveImage, half.y},
                    {half.x, HeightAboveImage, -half.y}};
-    line.loop = true;
-    line.width = LineWidth;
-    if (theme) line.material = theme->highlightMaterial;
-    return line;
+    return LineLoop::Add(SceneObject::Create("Image Outline", &anchor), corners, LineWidth, theme ? theme->highlightMaterial : nullptr);
 }
 
 }  // namespace omvira::ImageTargetOutline

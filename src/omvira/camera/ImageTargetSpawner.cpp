@@ -30,7 +30,7 @@ void ImageTargetSpawner::Awake() {
         return;
     }
 
-    imageManager->library = manager->Config().imageLibrary;
+    imageManager->library = *manager->Config().imageLibrary;
     std::vector<std::string> names;
     for (const ImageTargetItem* item : items) names.push_back(item->ResolvedName());
     OmviraLog::Info(fmt::format("Image tracking is on for {} image(s): {}", lookup.Count(), Joined(names, ", ")));

@@ -14,7 +14,7 @@
 #include "omvira/camera/CameraFeedLayout.h"
 #include "omvira/core/OmviraManager.h"
 #include "omvira/core/config/OmviraConfig.h"
-#include "omvira/core/config/OmviraTheme.h"
+#include "omvira/core/theme/OmviraTheme.h"
 #include "omvira/core/utility/ObjectUtility.h"
 #include "omvira/core/utility/OmviraLog.h"
 

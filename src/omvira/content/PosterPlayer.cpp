@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "omvira/content/PosterLayout.h"
 #include "omvira/content/VideoSurface.h"
-#include "omvira/core/config/OmviraTheme.h"
+#include "omvira/core/theme/OmviraTheme.h"
 #include "omvira/core/config/PosterMedia.h"
 
 namespace omvira::PosterPlayer {
