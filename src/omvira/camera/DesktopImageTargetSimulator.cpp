@@ -91,7 +91,8 @@ void DesktopImageTargetSimulator::CreateImage(const ImageTargetItem& item, const
     quad.SetLocalRotation(Euler(90.0f, 0.0f, 0.0f));
     quad.SetLocalScale({size, 1.0f});
 
-    OmviraObject& content = OmviraObjectFactory::SpawnImageContent(item, anchor, size, manager->Theme(), manager->Config().scaleLimits);
+    OmviraObject& content =
+        OmviraObjectFactory::SpawnImageContent(item, anchor, size, manager->Theme(), manager->Config().scaleLimits);
     simulated.push_back({&item, &content, Bounds::FromCenterAndSize(anchor.Position(), AtHeight(size, BoundsHeight))});
 }
 
@@ -109,7 +110,8 @@ void DesktopImageTargetSimulator::UpdateRow() {
 }
 
 bool DesktopImageTargetSimulator::IsInSight(const SimulatedImage& image, const Camera& camera) const {
-    return ShowsFloorImages() && image.content && Distance(camera.Object().Position(), image.bounds.Center()) <= SeenDistance && camera.Sees(image.bounds);
+    return ShowsFloorImages() && image.content &&
+           Distance(camera.Object().Position(), image.bounds.Center()) <= SeenDistance && camera.Sees(image.bounds);
 }
 
 }  // namespace omvira

@@ -9,10 +9,11 @@ namespace omvira::ImageTargetOutline {
 LineRenderer& Create(SceneObject& anchor, const Vector2& size, const OmviraTheme* theme) {
     const Vector2 half = size * 0.5f;
     const std::vector<Vector3> corners{{-half.x, HeightAboveImage, -half.y},
-                   {-half.x, HeightAboveImage, half.y},
-                   {half.x, HeightAboveImage, half.y},
-                   {half.x, HeightAboveImage, -half.y}};
-    return LineLoop::Add(SceneObject::Create("Image Outline", &anchor), corners, LineWidth, theme ? theme->highlightMaterial : nullptr);
+                                       {-half.x, HeightAboveImage, half.y},
+                                       {half.x, HeightAboveImage, half.y},
+                                       {half.x, HeightAboveImage, -half.y}};
+    return LineLoop::Add(SceneObject::Create("Image Outline", &anchor), corners, LineWidth,
+                         theme ? theme->highlightMaterial : nullptr);
 }
 
 }  // namespace omvira::ImageTargetOutline

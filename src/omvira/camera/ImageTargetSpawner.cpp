@@ -57,7 +57,8 @@ void ImageTargetSpawner::Spawn(const ar::TrackedImage& image) {
     }
 
     const Vector2 size = image.Size().x > 0.0f ? image.Size() : item->PhysicalSize();
-    OmviraObject& content = OmviraObjectFactory::SpawnImageContent(*item, image.Object(), size, manager->Theme(), manager->Config().scaleLimits);
+    OmviraObject& content = OmviraObjectFactory::SpawnImageContent(*item, image.Object(), size, manager->Theme(),
+                                                                   manager->Config().scaleLimits);
     spawned[image.Id()] = &content;
     ImageTargetEvents::RaiseFound(item, &content);
 }

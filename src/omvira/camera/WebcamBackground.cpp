@@ -95,7 +95,8 @@ void WebcamBackground::LateUpdate() {
     const float distance = viewCamera->farClip * FarPlaneFraction;
     const float viewHeight = 2.0f * distance * std::tan(viewCamera->fieldOfView * 0.5f * DegToRad);
     const auto [rotationAngle, isMirrored] = webcam->Orientation();
-    const CameraFeedPlacement placement = CameraFeedLayout::Compute(viewHeight, viewCamera->Aspect(), webcam->Width(), webcam->Height(), rotationAngle, isMirrored);
+    const CameraFeedPlacement placement = CameraFeedLayout::Compute(viewHeight, viewCamera->Aspect(), webcam->Width(),
+                                                                    webcam->Height(), rotationAngle, isMirrored);
 
     quad->SetLocalPose({Axis::Forward * distance, Euler(0.0f, 0.0f, placement.rotationDegrees)});
     quad->SetLocalScale(placement.scale);
@@ -178,7 +179,8 @@ void WebcamBackground::ReportOutcome(const std::string& name) {
     if (IsRunning()) {
         if (quad) quad->SetActive(!imageHidden);
         const auto [rotationAngle, isMirrored] = webcam->Orientation();
-        OmviraLog::Info(fmt::format("Camera image {}x{}, rotation {}, mirrored {}.", webcam->Width(), webcam->Height(), rotationAngle, isMirrored ? "True" : "False"));
+        OmviraLog::Info(fmt::format("Camera image {}x{}, rotation {}, mirrored {}.", webcam->Width(), webcam->Height(),
+                                    rotationAngle, isMirrored ? "True" : "False"));
         Notify("Camera: " + name);
     } else {
         StopCamera();

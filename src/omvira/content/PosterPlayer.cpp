@@ -7,8 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "omvira/content/PosterLayout.h"
 #include "omvira/content/VideoSurface.h"
-#include "omvira/core/theme/OmviraTheme.h"
 #include "omvira/core/config/PosterMedia.h"
+#include "omvira/core/theme/OmviraTheme.h"
 
 namespace omvira::PosterPlayer {
 namespace {
@@ -16,7 +16,8 @@ namespace {
 constexpr float MinScale = 0.0001f;
 
 MaterialPtr CreateMaterial(const OmviraTheme* theme) {
-    const MaterialPtr base = theme && theme->imageTargetMaterial ? theme->imageTargetMaterial : Material::Create(Shader::Find(Shader::Unlit));
+    const MaterialPtr base = theme && theme->imageTargetMaterial ? theme->imageTargetMaterial
+                                                                 : Material::Create(Shader::Find(Shader::Unlit));
     if (!base) return nullptr;
 
     MaterialPtr material = base->Copy(std::string(VideoObjectName));
@@ -37,7 +38,8 @@ SceneObject& CreateVideoQuad(SceneObject& content, const Vector2& imageSize, con
 
 }  // namespace
 
-VideoSurface* Attach(SceneObject& content, const PosterMedia& media, const Vector2& imageSize, const OmviraTheme* theme) {
+VideoSurface* Attach(SceneObject& content, const PosterMedia& media, const Vector2& imageSize,
+                     const OmviraTheme* theme) {
     if (!media.HasAny()) return nullptr;
 
     SceneObject& target = media.HasVideo() ? CreateVideoQuad(content, imageSize, theme) : content;

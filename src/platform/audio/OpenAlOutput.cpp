@@ -1,11 +1,11 @@
 #include "platform/audio/OpenAlOutput.h"
 
 #define AL_ALEXT_PROTOTYPES
+#include <array>
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-
-#include <array>
 
 #include "engine/core/Log.h"
 #include "engine/media/AudioClip.h"
@@ -15,7 +15,13 @@ namespace platform {
 /// The device with its one context; `handle` is none when either could not be opened.
 struct OpenAlOutput::Context {
     explicit Context(Destination destination) {
-        static constexpr std::array<ALCint, 7> LoopbackFormat{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, LoopbackSampleRate, 0};
+        static constexpr std::array<ALCint, 7> LoopbackFormat{ALC_FORMAT_CHANNELS_SOFT,
+                                                              ALC_STEREO_SOFT,
+                                                              ALC_FORMAT_TYPE_SOFT,
+                                                              ALC_FLOAT_SOFT,
+                                                              ALC_FREQUENCY,
+                                                              LoopbackSampleRate,
+                                                              0};
         const bool isLoopback = destination == Destination::Loopback;
         device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
         if (device) handle = alcCreateContext(device, isLoopback ? LoopbackFormat.data() : nullptr);
@@ -40,7 +46,8 @@ class OpenAlOutput::Buffer {
 public:
     explicit Buffer(const AudioClip& clip) {
         alGenBuffers(1, &id);
-        alBufferData(id, clip.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip.samples.data(), static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t)), clip.sampleRate);
+        alBufferData(id, clip.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip.samples.data(),
+                     static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t)), clip.sampleRate);
     }
     Buffer(const Buffer&) = delete;
     Buffer& operator=(const Buffer&) = delete;
@@ -55,7 +62,8 @@ private:
 /// OpenAL knows no spatial blend, so a voice is two sources in step: a flat one and a positional one.
 class OpenAlOutput::BlendedVoice final : public Voice {
 public:
-    BlendedVoice(std::shared_ptr<Buffer> sound, double fromSeconds, const VoiceSettings& settings) : buffer(std::move(sound)) {
+    BlendedVoice(std::shared_ptr<Buffer> sound, double fromSeconds, const VoiceSettings& settings)
+        : buffer(std::move(sound)) {
         alGenSources(Count, sources.data());
         for (const ALuint source : sources) {
             alSourcei(source, AL_BUFFER, buffer->Id());

@@ -27,7 +27,8 @@ std::unique_ptr<VideoStream> OpenRealCamera(const std::string& devicePath, const
 }  // namespace
 
 void FFmpegCameras::AddClip(const std::string& path, VideoPacing pacing) {
-    clips.push_back({std::filesystem::path(path).filename(), [file = VideoFile(path, pacing)](const CameraFormat&) { return file.OpenAsStored(); }});
+    clips.push_back({std::filesystem::path(path).filename(),
+                     [file = VideoFile(path, pacing)](const CameraFormat&) { return file.OpenAsStored(); }});
 }
 
 std::vector<CameraDevice> FFmpegCameras::List() {

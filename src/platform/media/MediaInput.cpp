@@ -1,16 +1,16 @@
 #include "platform/media/MediaInput.h"
 
-#include <fcntl.h>
-#include <fmt/core.h>
-#include <linux/videodev2.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <array>
 #include <filesystem>
 #include <mutex>
 #include <span>
 #include <thread>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <linux/videodev2.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavdevice/avdevice.h>
@@ -69,7 +69,9 @@ MediaInput MediaInput::OpenFile(const std::string& path) {
     if (!std::filesystem::is_regular_file(path, error)) throw FileError(path, "", "expected a file on this computer");
 
     MediaInput file(path);
-    file.Check(file.Open("file:" + path, nullptr, 0, {{"protocol_whitelist", "file"}, {"format_whitelist", FileFormats}}), PlayableFile);
+    file.Check(
+        file.Open("file:" + path, nullptr, 0, {{"protocol_whitelist", "file"}, {"format_whitelist", FileFormats}}),
+        PlayableFile);
     file.Check(avformat_find_stream_info(file.input.get(), nullptr), PlayableFile);
     return file;
 }

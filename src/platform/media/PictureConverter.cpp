@@ -20,11 +20,15 @@ Image PictureConverter::Convert(const AVFrame& frame, const MediaInput& source) 
         source.Check(av_frame_get_buffer(rgba.get(), 0), KnownPixels);
     }
 
-    scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.width, frame.height, AV_PIX_FMT_RGBA, ScalerFlags, nullptr, nullptr, nullptr));
+    scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height,
+                                      static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
+                                      AV_PIX_FMT_RGBA, ScalerFlags, nullptr, nullptr, nullptr));
     if (!scaler) source.Check(AVERROR(EINVAL), KnownPixels);
     const int* matrix = sws_getCoefficients(frame.colorspace);
-    sws_setColorspaceDetails(scaler.get(), matrix, frame.color_range == AVCOL_RANGE_JPEG, matrix, 1, 0, Unchanged, Unchanged);
-    source.Check(sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, rgba->data, rgba->linesize), KnownPixels);
+    sws_setColorspaceDetails(scaler.get(), matrix, frame.color_range == AVCOL_RANGE_JPEG, matrix, 1, 0, Unchanged,
+                             Unchanged);
+    source.Check(sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, rgba->data, rgba->linesize),
+                 KnownPixels);
 
     Image image(frame.width, frame.height);
     for (int y = 0; y < image.height; ++y) {

@@ -25,7 +25,8 @@ void Append(AudioClip& clip, const AVFrame& frame, SwrContext& resampler, const 
     source.Check(swr_convert_frame(&resampler, to.get(), from.get()), SteadySound);
 
     const auto* samples = reinterpret_cast<const std::int16_t*>(to->data[0]);
-    clip.samples.insert(clip.samples.end(), samples, samples + static_cast<std::ptrdiff_t>(to->nb_samples) * clip.channels);
+    clip.samples.insert(clip.samples.end(), samples,
+                        samples + static_cast<std::ptrdiff_t>(to->nb_samples) * clip.channels);
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ Image TurnedClockwise(const Image& image) {
 }
 
 /// Delivers a file's pictures once, the first of them due at `startSeconds`.
-void PlayRound(const std::string& path, bool turnsUpright, double startSeconds, const std::stop_token& stop, const ReadAheadStream::Deliver& deliver) {
+void PlayRound(const std::string& path, bool turnsUpright, double startSeconds, const std::stop_token& stop,
+               const ReadAheadStream::Deliver& deliver) {
     MediaInput input = OpenPictures(path);
     const int turns = QuarterTurns(input.Track());
     PictureConverter converter;
@@ -53,7 +54,8 @@ void PlayRound(const std::string& path, bool turnsUpright, double startSeconds, 
 
         Image image = converter.Convert(*frame, input);
         for (int turn = 0; turnsUpright && turn < turns; ++turn) image = TurnedClockwise(image);
-        deliver(startSeconds + stamp - *firstStamp, {std::move(image), {.rotationAngle = turnsUpright ? 0 : turns * 90}});
+        deliver(startSeconds + stamp - *firstStamp,
+                {std::move(image), {.rotationAngle = turnsUpright ? 0 : turns * 90}});
     }
     if (!firstStamp) throw FileError(path, "", "expected a video with pictures");
 }
@@ -67,7 +69,8 @@ VideoFile::VideoFile(std::string filePath, VideoPacing videoPacing) : path(std::
 }
 
 std::unique_ptr<VideoStream> VideoFile::Open(bool turnsUpright) const {
-    const auto play = [file = *this, turnsUpright](const std::stop_token& stop, const ReadAheadStream::Deliver& deliver) {
+    const auto play = [file = *this, turnsUpright](const std::stop_token& stop,
+                                                   const ReadAheadStream::Deliver& deliver) {
         for (int round = 0; !stop.stop_requested(); ++round) {
             PlayRound(file.path, turnsUpright, round * file.seconds, stop, deliver);
         }

@@ -2,7 +2,8 @@
 
 namespace omvira::GrayscaleConverter {
 
-std::vector<std::uint8_t> FromColor32(std::span<const Color32> pixels, int width, int height, int step, bool flipVertical) {
+std::vector<std::uint8_t> FromColor32(std::span<const Color32> pixels, int width, int height, int step,
+                                      bool flipVertical) {
     step = std::max(step, 1);
     const int columns = width / step;
     const int rows = height / step;

@@ -35,7 +35,8 @@ public:
     virtual std::vector<std::string> SetTargets(const std::vector<DetectorTarget>& targets) = 0;
 
     /// `gray` is luma, rows from top to bottom.
-    virtual std::vector<ImageDetection> Detect(const std::vector<std::uint8_t>& gray, int width, int height, const CameraIntrinsics& intrinsics) = 0;
+    virtual std::vector<ImageDetection> Detect(const std::vector<std::uint8_t>& gray, int width, int height,
+                                               const CameraIntrinsics& intrinsics) = 0;
 };
 
 }  // namespace omvira

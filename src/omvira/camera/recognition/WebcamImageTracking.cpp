@@ -25,7 +25,8 @@ namespace omvira {
 struct WebcamImageTracking::Analysis {
     void Run() {
         try {
-            const auto gray = GrayscaleConverter::FromColor32(picture->pixels, picture->width, picture->height, step, flip);
+            const auto gray =
+                GrayscaleConverter::FromColor32(picture->pixels, picture->width, picture->height, step, flip);
             detections = detector->Detect(gray, picture->width / step, picture->height / step, intrinsics);
         } catch (const std::exception& error) {
             failure = error.what();
@@ -47,7 +48,8 @@ struct WebcamImageTracking::Analysis {
     std::atomic<bool> isDone = false;
 };
 
-WebcamImageTracking* WebcamImageTracking::TryCreate(SceneObject& host, OmviraManager& omviraManager, WebcamBackground& cameraFeed, Camera& camera) {
+WebcamImageTracking* WebcamImageTracking::TryCreate(SceneObject& host, OmviraManager& omviraManager,
+                                                    WebcamBackground& cameraFeed, Camera& camera) {
     const std::vector<const ImageTargetItem*> items = PicturedImageTargets(omviraManager.Config());
     std::unique_ptr<IImageTargetDetector> detector = items.empty() ? nullptr : ImageTargetDetectors::TryCreate();
     if (!detector) return nullptr;
@@ -90,11 +92,13 @@ void WebcamImageTracking::PrepareTargets(const std::vector<const ImageTargetItem
     std::vector<DetectorTarget> targets;
     for (const ImageTargetItem* item : items) {
         GrayImage image = TexturePixelReader::ReadGray(*item->texture, TargetMaxSide);
-        targets.push_back({item->ResolvedName(), std::move(image.gray), image.width, image.height, item->PhysicalSize()});
+        targets.push_back(
+            {item->ResolvedName(), std::move(image.gray), image.width, image.height, item->PhysicalSize()});
     }
 
     const std::vector<std::string> accepted = detector->SetTargets(targets);
-    OmviraLog::Info("Webcam image recognition ready for: " + (accepted.empty() ? "none (images need more detail)" : Joined(accepted, ", ")));
+    OmviraLog::Info("Webcam image recognition ready for: " +
+                    (accepted.empty() ? "none (images need more detail)" : Joined(accepted, ", ")));
 }
 
 void WebcamImageTracking::StartAnalysis() {
@@ -126,7 +130,8 @@ WebcamImageTracking::TrackedImage& WebcamImageTracking::Track(const ImageTargetI
     TrackedImage& image = tracked[name];
     if (!image.anchor) {
         image = {.anchor = &SceneObject::Create("Webcam Image - " + name, &viewCamera->Object())};
-        OmviraObjectFactory::SpawnImageContent(item, *image.anchor, item.PhysicalSize(), manager->Theme(), manager->Config().scaleLimits);
+        OmviraObjectFactory::SpawnImageContent(item, *image.anchor, item.PhysicalSize(), manager->Theme(),
+                                               manager->Config().scaleLimits);
         feed->Notify("Found image: " + name);
     }
     return image;

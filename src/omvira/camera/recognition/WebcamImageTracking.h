@@ -30,7 +30,8 @@ public:
     static constexpr float RotationSmoothing = 0.5f;
 
     /// None without a detector, or when no image target has a picture.
-    static WebcamImageTracking* TryCreate(SceneObject& host, OmviraManager& omviraManager, WebcamBackground& cameraFeed, Camera& camera);
+    static WebcamImageTracking* TryCreate(SceneObject& host, OmviraManager& omviraManager, WebcamBackground& cameraFeed,
+                                          Camera& camera);
 
     [[nodiscard]] bool IsActive() const;
 
