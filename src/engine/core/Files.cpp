@@ -20,4 +20,17 @@ std::string ReadFile(const std::string& path) {
     return bytes;
 }
 
+void WriteFile(const std::string& path, std::string_view bytes) {
+    std::ofstream file(path, std::ios::binary);
+    if (!file) throw FileError(path, "", "expected a file that can be created");
+
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (file) return;
+
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(path, ignored)) std::filesystem::remove(path, ignored);
+    throw FileError(path, "", "expected room for the whole file");
+}
+
 }  // namespace engine

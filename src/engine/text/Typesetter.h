@@ -35,6 +35,7 @@ struct TextBlock {
     Color color = Colors::White;
     TextAlign align = TextAlign::Left;
     float letterSpacing = 0.0f;
+    float lineSpacing = 0.0f;  ///< added between lines
     float outlineWidth = 0.0f;
     Color outlineColor = Colors::Black;
     float wrapWidth = Infinity;

@@ -15,6 +15,7 @@ TextBlock Label::Block(float wrapWidth) const {
     block.color = look.color.value_or(block.color);
     block.align = look.textAlign.value_or(block.align);
     block.letterSpacing = look.letterSpacing.value_or(block.letterSpacing);
+    block.lineSpacing = look.lineSpacing.value_or(block.lineSpacing);
     block.outlineWidth = look.outlineWidth.value_or(block.outlineWidth);
     block.outlineColor = look.outlineColor.value_or(block.outlineColor);
     return block;

@@ -77,6 +77,7 @@ void ListLookFields(Fields& fields, Style& style) {
     fields("bold", style.bold);
     fields("textAlign", style.textAlign);
     fields("letterSpacing", style.letterSpacing, {-20.0f, 100.0f});
+    fields("lineSpacing", style.lineSpacing, {0.0f, 100.0f});
     fields("outlineColor", style.outlineColor);
     fields("outlineWidth", style.outlineWidth, {0.0f, 20.0f});
 }
@@ -98,7 +99,7 @@ void Style::Apply(const Style& other) {
 
 void Style::Inherit(const Style& parent) {
     TakeEach(*this, parent, &Style::color, &Style::outlineColor, &Style::fontSize, &Style::letterSpacing,
-             &Style::outlineWidth, &Style::bold, &Style::textAlign);
+             &Style::lineSpacing, &Style::outlineWidth, &Style::bold, &Style::textAlign);
 }
 
 void Style::ListFields(Fields& fields) {

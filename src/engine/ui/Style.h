@@ -109,7 +109,7 @@ struct Style {
     std::optional<float> opacity;  ///< of the children too
 
     std::optional<Color> color, outlineColor;
-    std::optional<float> fontSize, letterSpacing, outlineWidth;
+    std::optional<float> fontSize, letterSpacing, lineSpacing, outlineWidth;
     std::optional<bool> bold;
     std::optional<TextAlign> textAlign;
 };

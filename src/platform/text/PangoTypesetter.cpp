@@ -90,6 +90,7 @@ struct PangoTypesetter::Fonts {
         SetFont(layout.get(), block);
         SetRuns(layout.get(), block);
         pango_layout_set_alignment(layout.get(), ToPango(block.align));
+        pango_layout_set_spacing(layout.get(), ToPango(block.lineSpacing));
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
         if (block.wrapWidth < WidestWrap) pango_layout_set_width(layout.get(), std::max(1, ToPango(block.wrapWidth)));
         return layout;

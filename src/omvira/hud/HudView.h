@@ -1,0 +1,49 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "engine/ui/UIElement.h"
+#include "omvira/Prelude.h"
+
+namespace omvira {
+
+/// The elements that every HUD document must have.
+struct HudView {
+    static constexpr std::string_view HiddenClass = "hidden";
+    static constexpr std::string_view VisibleClass = "visible";
+    static constexpr std::string_view SelectedClass = "selected";
+    static constexpr std::string_view PlaceableButtonClass = "placeable-button";
+
+    /// Its message is the kind and the name: "Button 'help-close'".
+    class MissingElementException : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Logs the first element that is missing, and then gives none.
+    static std::unique_ptr<HudView> TryBind(const UIElementPtr& root);
+
+    static void SetShown(UIElement& element, bool shown) { element.SetClass(HiddenClass, !shown); }
+
+    template <class T>
+    static std::shared_ptr<T> Require(const UIElement& root, std::string_view name) {
+        if (auto element = root.Find<T>(name)) return element;
+        throw MissingElementException(std::string(T::Kind) + " '" + std::string(name) + "'");
+    }
+
+    UIElementPtr root;
+    UIElementPtr safeArea;
+    LabelPtr status;
+    ButtonPtr planesButton;
+    ButtonPtr cameraButton;
+    ButtonPtr clearButton;
+    ButtonPtr photoButton;
+    ButtonPtr helpButton;
+    LabelPtr toast;
+    ScrollViewPtr placeables;
+    UIElementPtr helpPanel;
+    LabelPtr helpText;
+    ButtonPtr helpClose;
+};
+
+}  // namespace omvira
