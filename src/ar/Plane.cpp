@@ -19,15 +19,9 @@ Vector2 SizeAround(const std::vector<Vector2>& points) {
     return max - min;
 }
 
-/// The texture coordinates do not depend on where the plane's centre is, so they stay put while it grows.
-MeshData FanOver(const PlaneData& plane) {
-    const Vector2 center = XZ(Inverse(plane.pose.rotation) * plane.pose.position);
+MeshData FanOver(const std::vector<Vector2>& boundary) {
     MeshData fan;
-    for (const Vector2& point : plane.boundary) {
-        fan.vertices.push_back(AtHeight(point, 0.0f));
-        fan.normals.push_back(Axis::Up);
-        fan.uvs.push_back(center + point);
-    }
+    for (const Vector2& point : boundary) fan.vertices.push_back(AtHeight(point, 0.0f));
     for (std::uint32_t i = 2; i < fan.vertices.size(); ++i) fan.triangles.insert(fan.triangles.end(), {0, i - 1, i});
     return fan;
 }
@@ -52,7 +46,7 @@ void Plane::Apply(const PlaneData& newData) {
 }
 
 void Plane::RefreshShape() {
-    if (auto* fill = Object().GetComponent<MeshRenderer>()) fill->mesh->SetData(FanOver(data));
+    if (auto* fill = Object().GetComponent<MeshRenderer>()) fill->mesh->SetData(FanOver(data.boundary));
     if (auto* outline = Object().GetComponent<LineRenderer>()) {
         outline->points.clear();
         for (const Vector2& point : data.boundary) outline->points.push_back(AtHeight(point, 0.0f));

@@ -4,8 +4,10 @@
 #include "ar/Origin.h"
 #include "ar/Session.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 
 namespace ar {
 namespace {
@@ -13,6 +15,10 @@ namespace {
 constexpr float OutlineWidth = 0.014f;  ///< metres
 
 }  // namespace
+
+PlaneTemplate PlaneTemplate::Default() {
+    return {Material::Create(Shader::Find("AR Plane Fill")), Material::Create(Shader::Find("AR Plane Outline"))};
+}
 
 Plane* PlaneManager::Find(TrackableId id) const {
     const auto found = std::find_if(planes.begin(), planes.end(), [&](Plane* plane) { return plane->Id() == id; });

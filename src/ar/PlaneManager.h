@@ -7,7 +7,10 @@ namespace ar {
 
 /// What new planes are drawn with. A plane has no renderer for a material that is missing.
 struct PlaneTemplate {
-    MaterialPtr fill;  ///< its texture coordinates are metres
+    /// A grid and its outline.
+    static PlaneTemplate Default();
+
+    MaterialPtr fill;
     MaterialPtr edge;
 };
 

@@ -23,6 +23,7 @@ Rig Rig::Create(Provider* provider) {
 
     originObject.AddComponent<Origin>(&camera, &SceneObject::Create("Trackables", &originObject));
     auto& planes = originObject.AddComponent<PlaneManager>();
+    planes.planeTemplate = PlaneTemplate::Default();
     originObject.AddComponent<RaycastManager>();
     originObject.AddComponent<TrackedImageManager>();
     return {sessionObject, originObject, camera, planes};

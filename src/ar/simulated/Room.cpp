@@ -1,0 +1,98 @@
+#include "ar/simulated/Room.h"
+
+#include "engine/authoring/Fields.h"
+#include "engine/render/Texture.h"
+
+namespace ar {
+namespace {
+
+constexpr Limits Coordinates{-25.0f, 25.0f};  ///< metres
+constexpr Limits Sizes{0.005f, 50.0f};        ///< metres
+constexpr Limits FurnitureSizes{0.1f, 10.0f};
+constexpr float ShortestWall = 0.05f;  ///< metres
+
+/// Positive when the corners run counter-clockwise seen from above.
+float TwiceTheArea(const Room& room) {
+    float sum = 0.0f;
+    for (int wall = 0; wall < room.WallCount(); ++wall) sum += Cross(room.corners[wall], room.WallVector(wall));
+    return sum;
+}
+
+bool EnclosesFloor(const Room& room) {
+    for (int wall = 0; wall < room.WallCount(); ++wall) {
+        if (Length(room.WallVector(wall)) < ShortestWall) return false;
+    }
+    return std::abs(TwiceTheArea(room)) > Square(ShortestWall);
+}
+
+template <class Hung>
+void ListHung(Fields& fields, std::string_view name, std::vector<Hung>& list, int wallCount) {
+    AuthoredValue* value = fields.Find(name);
+    if (!value) return;
+    value->AsList([&](AuthoredValue& entry) {
+        Hung& hung = list.emplace_back();
+        entry.AsRecord([&](Fields& entryFields) { hung.ListFields(entryFields, wallCount); });
+    });
+}
+
+}  // namespace
+
+void PhoneSpec::ListFields(Fields& fields) {
+    fields("position", start.position, Coordinates);
+    fields("yaw", start.yaw);
+    fields("pitch", start.pitch, {-90.0f, 90.0f});
+    fields("depth", hasDepth);
+    fields("seed", seed);
+}
+
+void Furniture::ListFields(Fields& fields) {
+    fields("kind", kind);
+    fields.Require("position", position, Coordinates);
+    fields.Require("size", size, FurnitureSizes);
+    fields("yaw", yaw);
+    fields("color", color);
+}
+
+void WallSpot::ListFields(Fields& fields, int wallCount) {
+    fields.Require("wall", wall, {0.0f, static_cast<float>(wallCount - 1)});
+    fields.Require("at", at, {0.0f, Sizes.max});
+}
+
+void Panel::ListFields(Fields& fields, int wallCount) {
+    center.ListFields(fields, wallCount);
+    fields.Require("size", size, Sizes);
+    fields("color", color);
+}
+
+Vector2 Poster::Size() const {
+    const float aspect = picture ? static_cast<float>(picture->Height()) / static_cast<float>(picture->Width()) : 1.0f;
+    return {width, width * aspect};
+}
+
+void Poster::ListFields(Fields& fields, int wallCount) {
+    fields.Require("name", name);
+    center.ListFields(fields, wallCount);
+    fields("width", width, Sizes);
+    fields("picture", picture);
+}
+
+Pose Room::PoseOf(const WallSpot& spot) const {
+    const Vector2 along = Normalized(WallVector(spot.wall));
+    const Vector2 inward = Vector2(-along.y, along.x) * std::copysign(1.0f, TwiceTheArea(*this));
+    return {AtHeight(corners[spot.wall] + along * spot.at.x, spot.at.y),
+            LookRotation(Axis::Up, AtHeight(inward, 0.0f))};
+}
+
+void Room::ListFields(Fields& fields) {
+    fields("phone", phone);
+    fields.Require("corners", corners, Coordinates);
+    if (!EnclosesFloor(*this)) fields.Get("corners").Refuse("three or more different corners around a floor");
+    fields("height", height, {1.0f, 10.0f});
+    fields("floorColor", floorColor);
+    fields("wallColor", wallColor);
+    fields("furniture", furniture);
+    ListHung(fields, "panels", panels, WallCount());
+    ListHung(fields, "posters", posters, WallCount());
+}
+
+}  // namespace ar
