@@ -1,5 +1,5 @@
 // A quad of the UI. It may be cut smaller than _Rect, so all is worked out from the pixel's place on the screen.
-#include "include/Common.glsl"
+#include "Common.glsl"
 #property vector _Rect 0 0 1 1
 #property color _BaseColor 1 1 1 1
 #property float _Opacity 1
