@@ -47,7 +47,7 @@ ExitStatus RunProgram(std::span<const char* const> arguments) {
     } catch (const TourFailure& failure) {
         return Fail(TourFailed, failure);
     } catch (const std::exception& error) {
-        return Fail(BadInput, error);
+        return Fail(InputRefused, error);
     }
 }
 
