@@ -29,7 +29,7 @@ Application::Application(app::Options runOptions) : options(std::move(runOptions
     const std::string scenePath = Locations::SceneFile(options.scene);
     machine = std::make_unique<app::Machine>(options);
     assets = std::make_unique<AssetLibrary>();
-    DefineEngineAssets(*assets);
+    DefineEngineAssets(*assets, machine->videoPacing);
     file = std::make_unique<SceneFile>(scenePath, *assets, machine->Ports());
 
     scene = std::make_unique<engine::Scene>(machine->Ports());

@@ -6,6 +6,8 @@
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIDocument.h"
+#include "omvira/camera/DesktopImageTargetSimulator.h"
+#include "omvira/camera/WebcamBackground.h"
 #include "omvira/core/OmviraManager.h"
 #include "omvira/desktop/DesktopCameraController.h"
 #include "omvira/desktop/DesktopPlacementSurface.h"
@@ -41,6 +43,12 @@ void AddDesktopRig(SceneFile& file, SessionWiring& wiring) {
     wiring.desktopGround = &ground;
 }
 
+void AddDesktopImageTargets(OmviraManager& manager, SessionWiring& wiring) {
+    wiring.cameraFeed = &wiring.desktopRigObject->AddComponent<WebcamBackground>();
+    wiring.cameraFeed->Initialize(wiring.desktopCamera, &manager);
+    wiring.desktopRigObject->AddComponent<DesktopImageTargetSimulator>().Initialize(&manager);
+}
+
 void AddHud(SceneFile& file, OmviraManager& manager, InteractionController& interaction) {
     SceneObject& object = SceneObject::Create("HUD");
     file.ReadHud(object.AddComponent<UIDocument>());
@@ -67,6 +75,7 @@ void Compose(SceneFile& file, Machine& /*machine*/) {
     SessionWiring wiring{.config = file.config, .theme = file.theme};
     wiring.placedObjectsRoot = &SceneObject::Create("Placed Objects");
     AddDesktopRig(file, wiring);
+    AddDesktopImageTargets(manager, wiring);
     manager.Initialize(std::move(wiring));
     AddHud(file, manager, interaction);
 

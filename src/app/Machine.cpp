@@ -35,6 +35,12 @@ std::unique_ptr<Device> CreateDevice(platform::Window& window, const Options& op
     return std::make_unique<ConfiguredDevice<platform::WindowDevice>>(window, options);
 }
 
+std::unique_ptr<platform::OpenAlOutput> CreateAudio(const Options& options) {
+    using platform::OpenAlOutput;
+    if (options.loopbackSound) return std::make_unique<OpenAlOutput>(OpenAlOutput::Destination::Loopback);
+    return options.headless ? nullptr : std::make_unique<OpenAlOutput>(OpenAlOutput::Destination::Loudspeakers);
+}
+
 }  // namespace
 
 Machine::Machine(const Options& options)
@@ -44,7 +50,12 @@ Machine::Machine(const Options& options)
               .mouseIsFinger = options.IsMobile()}),
       graphics(window),
       shaders(Locations::Asset("shaders")),
-      device(CreateDevice(window, options)) {}
+      device(CreateDevice(window, options)),
+      videoPacing(options.headless ? platform::VideoPacing::Exact : platform::VideoPacing::NeverWait),
+      cameras(!options.headless),
+      audio(CreateAudio(options)) {
+    if (!options.cameraClip.empty()) cameras.AddClip(options.cameraClip, videoPacing);
+}
 
 Ports Machine::Ports() {
     engine::Ports ports;
@@ -53,6 +64,8 @@ Ports Machine::Ports() {
     ports.shaders = &shaders;
     ports.typesetter = &typesetter;
     ports.rasterizer = &rasterizer;
+    ports.audio = audio.get();
+    ports.cameras = &cameras;
     return ports;
 }
 

@@ -6,7 +6,9 @@
 #include "engine/device/Device.h"
 #include "engine/device/Ports.h"
 #include "engine/render/ShaderLibrary.h"
+#include "platform/audio/OpenAlOutput.h"
 #include "platform/gl/GlGraphics.h"
+#include "platform/media/FFmpegCameras.h"
 #include "platform/text/CairoRasterizer.h"
 #include "platform/text/PangoTypesetter.h"
 #include "platform/window/Window.h"
@@ -25,6 +27,9 @@ struct Machine {
     platform::PangoTypesetter typesetter;
     platform::CairoRasterizer rasterizer;
     std::unique_ptr<Device> device;
+    platform::VideoPacing videoPacing;
+    platform::FFmpegCameras cameras;
+    std::unique_ptr<platform::OpenAlOutput> audio;  ///< none in a run without sound
 };
 
 }  // namespace app

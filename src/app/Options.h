@@ -16,6 +16,7 @@ struct Options {
     Vector2Int size{1280, 720};  ///< pixels
     std::string tour;
     bool headless = false;
+    bool loopbackSound = false;  ///< for a test that listens to the mix
     std::string outFolder = ".";
 
     [[nodiscard]] bool IsMobile() const { return phone || !arRoom.empty(); }

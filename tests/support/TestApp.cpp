@@ -20,6 +20,7 @@ app::Options Prepare(const TempFolder& folder, const std::string& scene, const T
     options.cameraClip = test.camera;
     options.size = test.size;
     options.headless = true;
+    options.loopbackSound = test.loopbackSound;
     options.outFolder = folder.Path();
     return options;
 }

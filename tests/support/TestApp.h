@@ -14,6 +14,7 @@ struct TestAppOptions {
     std::string ar;  ///< as `--ar` takes it, or the name of one of `files`
     bool phone = false;
     std::string camera;
+    bool loopbackSound = false;  ///< the mix can be had from the machine's `audio`
     engine::Vector2Int size{1280, 720};
 
     /// Written beside a scene that is given as text: name, then content.

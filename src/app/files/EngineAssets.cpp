@@ -4,11 +4,15 @@
 
 #include "app/files/AssetLibrary.h"
 #include "engine/authoring/Fields.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/VideoClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "platform/media/SoundFile.h"
+#include "platform/media/VideoFile.h"
 #include "platform/models/ModelFile.h"
 #include "platform/pictures/Pictures.h"
 
@@ -70,10 +74,12 @@ MaterialPtr ReadMaterial(JsonValue& value) {
 
 }  // namespace
 
-void DefineEngineAssets(AssetLibrary& assets) {
+void DefineEngineAssets(AssetLibrary& assets, platform::VideoPacing videoPacing) {
     assets.Define<Texture>([&assets](JsonValue& value) { return ReadTexture(assets, value); });
     assets.Define<const Shader>(ReadShader);
     assets.Define<Material>(ReadMaterial);
+    assets.DefineFile<const AudioClip>(platform::LoadAudioClip);
+    assets.DefineFile<const VideoClip>([videoPacing](auto& path) { return platform::LoadVideoClip(path, videoPacing); });
     assets.DefineFile<ModelAsset>(
         [](auto& path) { return std::make_shared<ModelAsset>(ModelAsset{platform::LoadModel(path)}); });
 }

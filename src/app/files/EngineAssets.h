@@ -2,6 +2,7 @@
 
 #include "app/Prelude.h"
 #include "engine/Forward.h"
+#include "platform/media/VideoPacing.h"
 
 namespace app {
 
@@ -13,6 +14,6 @@ struct ModelAsset {
 };
 
 /// Teaches a library how files name or describe each of the engine's assets, other than prefabs.
-void DefineEngineAssets(AssetLibrary& assets);
+void DefineEngineAssets(AssetLibrary& assets, platform::VideoPacing videoPacing);
 
 }  // namespace app
