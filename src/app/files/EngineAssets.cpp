@@ -79,7 +79,8 @@ void DefineEngineAssets(AssetLibrary& assets, platform::VideoPacing videoPacing)
     assets.Define<const Shader>(ReadShader);
     assets.Define<Material>(ReadMaterial);
     assets.DefineFile<const AudioClip>(platform::LoadAudioClip);
-    assets.DefineFile<const VideoClip>([videoPacing](auto& path) { return platform::LoadVideoClip(path, videoPacing); });
+    assets.DefineFile<const VideoClip>(
+        [videoPacing](auto& path) { return platform::LoadVideoClip(path, videoPacing); });
     assets.DefineFile<ModelAsset>(
         [](auto& path) { return std::make_shared<ModelAsset>(ModelAsset{platform::LoadModel(path)}); });
 }

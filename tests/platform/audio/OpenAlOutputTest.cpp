@@ -1,11 +1,10 @@
-#include "platform/audio/OpenAlOutput.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "platform/audio/OpenAlOutput.h"
 #include "support/Media.h"
 
 namespace platform {
