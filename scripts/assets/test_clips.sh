@@ -13,6 +13,7 @@ encode -f lavfi -i "color=s=64x48:r=10:d=2,format=gbrp,geq=r=20+10*N:g=20+10*N:b
 quadrants="color=white:s=256x144:r=10:d=1,drawbox=0:0:128:72:red:fill,drawbox=128:0:128:72:lime:fill"
 quadrants="$quadrants,drawbox=0:72:128:72:blue:fill,drawbox=110:54:36:36:black:fill"
 encode -f lavfi -i "$quadrants" $h264 quadrants.mp4
+encode -f lavfi -i "$quadrants,scale=1280:720:flags=neighbor" $h264 wide.mp4
 
 # The same picture as a phone stores it: on its side, with a note to turn it clockwise.
 encode -f lavfi -i "$quadrants,transpose=cclock" $h264 turned.mp4
