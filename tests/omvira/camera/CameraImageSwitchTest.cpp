@@ -1,0 +1,89 @@
+#include "omvira/camera/CameraImageSwitch.h"
+
+#include "ar/CameraBackground.h"
+#include "ar/Occlusion.h"
+#include "engine/render/Camera.h"
+#include "support/WiredSession.h"
+
+namespace omvira {
+namespace {
+
+constexpr Color Red{1.0f, 0.0f, 0.0f};
+constexpr Color Blue{0.0f, 0.0f, 1.0f};
+
+class CameraImage : public WiredSession {
+protected:
+    [[nodiscard]] CameraImageSwitch& Switch() const { return manager->CameraImage(); }
+    [[nodiscard]] bool Occludes() const { return manager->OcclusionManager()->Enabled(); }
+
+    const int portal = 0;
+    const int stage = 0;
+};
+
+TEST_F(CameraImage, HidesBehindTheSkyAndComesBackAsItWas) {
+    StartOnPhone();
+    std::vector<bool> changes;
+    subscriptions += Switch().Changed.Subscribe([&](bool isHidden) { changes.push_back(isHidden); });
+    const Camera& camera = *manager->ARCamera();
+    const auto& background = *camera.Object().GetComponent<ar::CameraBackground>();
+    const Color colorBefore = camera.backgroundColor;
+    const Matrix4x4 projection = camera.Projection();
+
+    Switch().Show();
+    Switch().Hide(Red);
+    Switch().Hide(Blue);
+    RunFrames();
+    EXPECT_EQ(camera.backgroundColor, Blue);
+    EXPECT_EQ(camera.Projection(), projection);
+    EXPECT_FALSE(background.Enabled());
+    EXPECT_FALSE(Occludes());
+
+    Switch().Toggle(Red);
+    EXPECT_EQ(camera.backgroundColor, colorBefore);
+    EXPECT_TRUE(background.Enabled());
+    EXPECT_TRUE(Occludes());
+    EXPECT_THAT(changes, testing::ElementsAre(true, false));
+}
+
+TEST_F(CameraImage, CannotHideBeforeTheModeIsKnownAndSaysSoOnce) {
+    Wake();
+    Switch().Hide(Red);
+    Switch().Hide(Red);
+
+    EXPECT_FALSE(Switch().IsHidden());
+    EXPECT_FALSE(Switch().IsOcclusionPaused());
+    EXPECT_EQ(log.Count("cannot be hidden before the mode is known"), 1);
+}
+
+TEST_F(CameraImage, TheLastKeyGivesOcclusionBackAsItWasBeforeThePause) {
+    for (const bool wasOn : {true, false}) {
+        config->realWorldOcclusion = wasOn;
+        StartOnPhone();
+        Switch().PauseOcclusion(&portal);
+        Switch().PauseOcclusion(&portal);
+        Switch().PauseOcclusion(&stage);
+        Switch().ResumeOcclusion(&portal);
+        Switch().ResumeOcclusion(this);
+        EXPECT_FALSE(Occludes());
+
+        // A scan switches depth on and off for itself in the meantime.
+        manager->OcclusionManager()->SetEnabled(!wasOn);
+        Switch().ResumeOcclusion(&stage);
+        EXPECT_EQ(Occludes(), wasOn);
+    }
+}
+
+TEST_F(CameraImage, APauseDoesNotLetAPhoneWithoutDepthEscapeTheSupportCheck) {
+    provider.depthSupport = ar::Support::Undecided;
+    StartOnPhone();
+    Switch().PauseOcclusion(&portal);
+    provider.depthSupport = ar::Support::Unsupported;
+    RunSeconds(20.0f);
+    Switch().ResumeOcclusion(&portal);
+    RunFrames();
+
+    EXPECT_FALSE(Occludes());
+}
+
+}  // namespace
+}  // namespace omvira
