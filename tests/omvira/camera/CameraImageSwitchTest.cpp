@@ -1,8 +1,7 @@
-#include "omvira/camera/CameraImageSwitch.h"
-
 #include "ar/CameraBackground.h"
 #include "ar/Occlusion.h"
 #include "engine/render/Camera.h"
+#include "omvira/camera/CameraImageSwitch.h"
 #include "support/WiredSession.h"
 
 namespace omvira {

@@ -55,10 +55,11 @@ TEST(ConfigValidator, GivesEachPlaceableOneIssueAndThenTheDuplicateNames) {
                                              PlaceableItem{"Fox", model, nullptr, 0.0f}, PlaceableItem{"fox", model},
                                              PlaceableItem{" Fox ", model}, PlaceableItem{"Fox", model}}};
 
-    EXPECT_THAT(IssuesOf(config),
-                ElementsAre("Error: Placeable #1 has no prefab.", "Error: Placeable #2 has no prefab.",
-                            "Error: Placeable #3 has no prefab.", "Error: Placeable #4 'Fox' must have a scale above 0.",
-                            "Warning: More than one placeable is called 'Fox'. HUD buttons will look the same."));
+    EXPECT_THAT(
+        IssuesOf(config),
+        ElementsAre("Error: Placeable #1 has no prefab.", "Error: Placeable #2 has no prefab.",
+                    "Error: Placeable #3 has no prefab.", "Error: Placeable #4 'Fox' must have a scale above 0.",
+                    "Warning: More than one placeable is called 'Fox'. HUD buttons will look the same."));
     EXPECT_FALSE(config.HasWallPlaceables());
 }
 
@@ -68,8 +69,10 @@ TEST(ConfigValidator, ChecksTheImageWidthContentAndNameOfEachTarget) {
                            ImageTargetItem{"B", picture, 1.256f, model},
                            ImageTargetItem{"B", picture, 1.0f, nullptr, {.body = "Text"}}};
 
-    EXPECT_THAT(IssuesOf(config),
-        ElementsAre("Error: Image target #1 has no image.", "Error: Image target #2 has no image.",
+    EXPECT_THAT(
+        IssuesOf(config),
+        ElementsAre(
+            "Error: Image target #1 has no image.", "Error: Image target #2 has no image.",
             "Error: Image target #3 'A' must have a printed width above 0 meters.",
             "Error: Image target #3 'A' needs a prefab, an info label, a video or a sound.",
             "Warning: Image target #4 'B' is set to 1.26 m wide. Enter the real printed width (A4 is about 0.21 m).",
@@ -82,9 +85,10 @@ TEST(ConfigValidator, EveryRouteStopButTheLastNeedsDirectionsAndItsOwnNumber) {
     config.imageTargets = {Target("C", {3, " "}), Target("A", {1, "", RouteArrow::Left}), Target("No stop", {-3}),
                            Target("B", {2, "Upstairs"}), Target("D", {3})};
 
-    EXPECT_THAT(IssuesOf(config),
-                ElementsAre("Error: More than one route stop has the number 3. Give every stop its own number.",
-                            "Warning: Route stop 3 'C' does not say how to get to the next stop (Next Hint or Arrow)."));
+    EXPECT_THAT(
+        IssuesOf(config),
+        ElementsAre("Error: More than one route stop has the number 3. Give every stop its own number.",
+                    "Warning: Route stop 3 'C' does not say how to get to the next stop (Next Hint or Arrow)."));
 }
 
 TEST(ConfigValidator, RefusesLimitsThatAllowNothing) {

@@ -18,7 +18,9 @@ protected:
     }
 
     [[nodiscard]] SceneObject& View() const { return manager->DesktopCamera()->Object(); }
-    [[nodiscard]] DesktopCameraController& Controller() const { return *View().GetComponent<DesktopCameraController>(); }
+    [[nodiscard]] DesktopCameraController& Controller() const {
+        return *View().GetComponent<DesktopCameraController>();
+    }
 
     void ExpectOrbit(const Vector3& pivot, float yaw, float pitch, float distance) const {
         EXPECT_THAT(View().Rotation(), IsNear(Euler(pitch, yaw, 0.0f), 0.1f));

@@ -1,9 +1,8 @@
-#include "omvira/interaction/InteractionController.h"
-
 #include "engine/ui/UIDocument.h"
 #include "omvira/content/OmviraObject.h"
 #include "omvira/content/OmviraObjectFactory.h"
 #include "omvira/content/PlacedObjectRegistry.h"
+#include "omvira/interaction/InteractionController.h"
 #include "omvira/interaction/ObjectManipulator.h"
 #include "omvira/interaction/UIPointerGuard.h"
 #include "support/WiredSession.h"
@@ -153,7 +152,8 @@ TEST_F(Interaction, TwoFingersScaleAndTwistTheSelectionAndTheirLiftingIsNoTap) {
 
 TEST_F(Interaction, ImageContentIsSelectedButNeitherDraggedNorDeleted) {
     Start();
-    const Ref content = &OmviraObjectFactory::SpawnImageContent({}, SceneObject::Create("Image"), {0.2f, 0.2f}, nullptr);
+    const Ref content =
+        &OmviraObjectFactory::SpawnImageContent({}, SceneObject::Create("Image"), {0.2f, 0.2f}, nullptr);
     Drag(Center, OnScreen(Spot));
     HoldKey(Key::Delete);
 

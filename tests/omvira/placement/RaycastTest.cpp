@@ -8,7 +8,9 @@ namespace {
 using testing::Optional;
 
 TEST(PlaneRaycast, HitsItsSquareFromEitherSideWithTheEdges) {
-    const auto hit = [](Vector3 from, Vector3 towards) { return PlaneRaycast::TryIntersect({from, towards}, 1.0f, 5.0f); };
+    const auto hit = [](Vector3 from, Vector3 towards) {
+        return PlaneRaycast::TryIntersect({from, towards}, 1.0f, 5.0f);
+    };
 
     EXPECT_THAT(hit({0, 2, 0}, {1, -1, 0}), Optional(IsNear(Vector3(1, 1, 0))));
     EXPECT_THAT(hit({5, 0, -5}, Axis::Up), Optional(IsNear(Vector3(5, 1, -5))));
@@ -18,7 +20,8 @@ TEST(PlaneRaycast, HitsItsSquareFromEitherSideWithTheEdges) {
 }
 
 TEST(WallRaycast, HitsTheNearestWallUpToARoomsHeightAndFacesTheViewer) {
-    const WallSegment walls[] = {{{-1, 4}, {1, 4}, 0.0f, 3.0f}, {{-1, 2}, {1, 2}, 0.0f, 0.5f}, {{0, 1}, {0, 1}, 0.0f, 3.0f}};
+    const WallSegment walls[] = {
+        {{-1, 4}, {1, 4}, 0.0f, 3.0f}, {{-1, 2}, {1, 2}, 0.0f, 0.5f}, {{0, 1}, {0, 1}, 0.0f, 3.0f}};
     const struct {
         Vector3 from;
         Vector3 towards;
@@ -39,7 +42,9 @@ TEST(WallRaycast, HitsTheNearestWallUpToARoomsHeightAndFacesTheViewer) {
 }
 
 TEST(WallRaycast, AWallPoseIsUprightWhateverTheNormal) {
-    const auto facing = [](Vector3 normal, Vector3 viewer) { return WallRaycast::WallPose({}, normal, viewer).Forward(); };
+    const auto facing = [](Vector3 normal, Vector3 viewer) {
+        return WallRaycast::WallPose({}, normal, viewer).Forward();
+    };
 
     EXPECT_THAT(facing({1, 1, 0}, {-2, 1, 1}), IsNear(Axis::Left));
     EXPECT_THAT(facing(Axis::Up, {2, 1, 0}), IsNear(Axis::Right));
