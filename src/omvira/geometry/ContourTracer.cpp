@@ -43,17 +43,19 @@ void ContourTracer::Trace(MaskView mask, int width, int height, int originX, int
     visited.assign(static_cast<size_t>(width) * height, 0);
     const Window window{mask, width, height, {originX, originZ}};
     for (int z = 0; z < height; ++z) {
-        for (int x = 0; x < width; ++x) {
-            const int index = window.IndexOf({x, z});
-            if (!mask[index]) continue;
-            // A boundary is first met on the bottom of its region or on the top of a cell below its hole.
-            for (const int side : {Bottom, Top}) {
-                if (window.IsOutline({x, z}, side) && !(visited[index] & (1 << side))) {
-                    Follow(window, {x, z}, side, pool.AddTo(loops));
-                }
+        ForEachRun(mask.subspan(width * z, width), true, [&](int start, int end) {
+            // A boundary is first met under the first cell of a run, or on top of a cell below its hole.
+            TraceFrom(window, {start, z}, Bottom, loops);
+            for (int x = start; x < end; ++x) {
+                if (window.IsOutline({x, z}, Top)) TraceFrom(window, {x, z}, Top, loops);
             }
-        }
+        });
     }
+}
+
+void ContourTracer::TraceFrom(const Window& window, const Vector2Int& cell, int side, std::vector<Loop>& loops) {
+    const bool isVisited = visited[window.IndexOf(cell)] & (1 << side);
+    if (!isVisited && window.IsOutline(cell, side)) Follow(window, cell, side, pool.AddTo(loops));
 }
 
 void ContourTracer::Follow(const Window& window, const Vector2Int& start, int startSide, Loop& loop) {

@@ -24,6 +24,8 @@ public:
 private:
     struct Window;
 
+    /// Adds the boundary that runs along this side, if there is one and it is new.
+    void TraceFrom(const Window& window, const Vector2Int& cell, int side, std::vector<Loop>& loops);
     void Follow(const Window& window, const Vector2Int& start, int startSide, Loop& loop);
 
     float cellSize;

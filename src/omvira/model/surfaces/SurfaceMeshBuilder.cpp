@@ -109,7 +109,9 @@ void SurfaceMeshBuilder::BuildClean(SurfaceGrid& grid, const SurfaceBuildSetting
 }
 
 void SurfaceMeshBuilder::BuildSteady(const SurfaceGrid& grid, SurfaceMeshData& output) {
-    MarkCells(mask, grid.CellCount(), [&](int i) { return grid.IsShown(i) || grid.IsConfirmed(i); });
+    MarkCells(mask, grid.CellCount(), [shown = grid.Shown(), logOdds = grid.LogOdds()](int i) {
+        return shown[i] | SurfaceEvidence::IsConfirmed(logOdds[i]);
+    });
     grown.resize(mask.size());
     MaskMorphology::Dilate(mask, grown, grid.Width(), grid.Depth());
     output.steady.Clear();
@@ -117,7 +119,9 @@ void SurfaceMeshBuilder::BuildSteady(const SurfaceGrid& grid, SurfaceMeshData& o
 }
 
 void SurfaceMeshBuilder::BuildOccluder(const SurfaceGrid& grid, SurfaceMeshData& output) {
-    MarkCells(mask, grid.CellCount(), [&](int i) { return grid.IsShown(i) && grid.IsConfirmed(i); });
+    MarkCells(mask, grid.CellCount(), [shown = grid.Shown(), logOdds = grid.LogOdds()](int i) {
+        return shown[i] & SurfaceEvidence::IsConfirmed(logOdds[i]);
+    });
     output.occluder.Clear();
     AddCells(grid, mask, grid.Width(), output.occluder);
     for (int i = FindCell(mask, 0, true); i < grid.CellCount(); i = FindCell(mask, i + 1, true)) {

@@ -15,22 +15,6 @@ float AreaOf(int cellCount) {
     return static_cast<float>(cellCount) * MapCells::CellArea;
 }
 
-void KeepCells(SurfaceGrid& grid, bool hysteresis) {
-    const int count = grid.CellCount();
-    for (int i = 0; i < count; ++i) {
-        const bool hasEvidence = hysteresis ? SurfaceEvidence::Keeps(grid.LogOddsAt(i), grid.HasPriorAt(i),
-                                                                     grid.PriorWeight(), grid.WasKept(i))
-                                            : grid.StateAt(i) == CellState::Occupied;
-        const bool keep = hasEvidence && !grid.IsBlocked(i);
-        grid.SetKept(i, keep);
-        grid.SetShown(i, keep);
-    }
-}
-
-bool IsLocked(const SurfaceGrid& grid, int index) {
-    return grid.IsBlocked(index) || grid.StateAt(index) == CellState::Carved;
-}
-
 bool TouchesBorder(const SurfaceGrid& grid, const Run& run) {
     return run.row == 0 || run.row == grid.Depth() - 1 || run.start == 0 || run.end == grid.Width();
 }
@@ -44,8 +28,27 @@ void SurfaceRegionFilter::Apply(SurfaceGrid& grid, const SurfaceFilterSettings& 
     FillSmallHoles(grid, settings.maxHoleArea);
 }
 
+void SurfaceRegionFilter::KeepCells(SurfaceGrid& grid, bool hysteresis) {
+    const std::span<const float> logOdds = grid.LogOdds();
+    const MaskView prior = grid.Prior();
+    const MaskView blocked = grid.Blocked();
+    const MaskSpan kept = grid.Kept();
+    const float priorWeight = grid.PriorWeight();
+    locked.assign(blocked.begin(), blocked.end());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        // Most of a window has never been seen.
+        if (logOdds[i] == 0.0f && !prior[i]) {
+            kept[i] = false;
+            continue;
+        }
+        // With no memory of being kept, this is the rule of the occupied state.
+        kept[i] = !blocked[i] && SurfaceEvidence::Keeps(logOdds[i], prior[i], priorWeight, hysteresis && kept[i]);
+        if (SurfaceEvidence::Classify(logOdds[i], prior[i], priorWeight) == CellState::Carved) locked[i] = true;
+    }
+    std::copy(kept.begin(), kept.end(), grid.Shown().begin());
+}
+
 void SurfaceRegionFilter::Tidy(SurfaceGrid& grid) {
-    MarkCells(locked, grid.CellCount(), [&](int i) { return IsLocked(grid, i); });
     scratch.resize(locked.size());
     MaskMorphology::Close(grid.Shown(), grid.Width(), grid.Depth(), locked, scratch);
     MaskMorphology::Open(grid.Shown(), grid.Width(), grid.Depth(), locked, scratch);
@@ -98,7 +101,7 @@ void SurfaceRegionFilter::FillSmallHoles(SurfaceGrid& grid, float maxHoleArea) {
         if (isOutside[run.region] || AreaOf(regions.Sizes()[run.region]) > maxHoleArea) continue;
         for (int x = run.start; x < run.end; ++x) {
             const int index = grid.IndexOf(x, run.row);
-            grid.SetShown(index, !IsLocked(grid, index) && !grid.IsCovered(index));
+            grid.SetShown(index, !locked[index] && !grid.IsCovered(index));
         }
     }
 }

@@ -25,6 +25,7 @@ private:
     static void Survey(const SurfaceGrid& grid, const MaskRegions::Run& run, Surroundings& around);
     static bool Stays(int cellCount, const Surroundings& around, const SurfaceFilterSettings& settings);
 
+    void KeepCells(SurfaceGrid& grid, bool hysteresis);
     void Tidy(SurfaceGrid& grid);
     void RemoveSmallRegions(SurfaceGrid& grid, const SurfaceFilterSettings& settings);
     void FillSmallHoles(SurfaceGrid& grid, float maxHoleArea);
@@ -32,7 +33,7 @@ private:
     MaskRegions regions;
     std::vector<Surroundings> surroundings;  ///< of each shown region
     std::vector<uint8_t> isOutside;          ///< of each hidden region
-    CellMask locked;
+    CellMask locked;                         ///< blocked or carved: never to be shown for the sake of tidiness
     CellMask scratch;
 };
 

@@ -21,10 +21,10 @@ struct SurfaceChunk {
     }
 
     std::array<float, CellCount> logOdds{};
-    std::array<bool, CellCount> prior{};      ///< under an AR plane
-    std::array<bool, CellCount> priorNext{};  ///< the same, in the batch of planes being read
-    std::array<bool, CellCount> shown{};      ///< at the last drawing
-    std::array<bool, CellCount> kept{};       ///< passed `SurfaceEvidence::Keeps` at the last drawing
+    std::array<std::uint8_t, CellCount> prior{};      ///< under an AR plane
+    std::array<std::uint8_t, CellCount> priorNext{};  ///< the same, in the batch of planes being read
+    std::array<std::uint8_t, CellCount> shown{};      ///< at the last drawing
+    std::array<std::uint8_t, CellCount> kept{};       ///< passed `SurfaceEvidence::Keeps` at the last drawing
 };
 
 }  // namespace omvira

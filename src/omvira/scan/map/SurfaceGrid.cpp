@@ -8,8 +8,8 @@ void SurfaceGrid::Reset(int originX, int originZ, int width, int depth, float ce
     if (width <= 0 || depth <= 0) throw std::out_of_range("width: A surface grid needs at least one cell.");
     SetWindow({originX, originZ}, {width, depth});
     priorWeight = cellPriorWeight;
-    cells.assign(CellCount(), Cell{});
-    shown.assign(cells.size(), false);
+    logOdds.assign(CellCount(), 0.0f);
+    for (CellMask* mask : {&prior, &shown, &kept, &blocked, &covered, &wall}) mask->assign(CellCount(), false);
 }
 
 }  // namespace omvira

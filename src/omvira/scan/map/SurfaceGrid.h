@@ -17,39 +17,48 @@ public:
     [[nodiscard]] float PriorWeight() const { return priorWeight; }
 
     void SetCell(int x, int z, float cellLogOdds, bool cellPrior) {
-        Cell& cell = cells[IndexOf(x, z)];
-        cell.logOdds = cellLogOdds;
-        cell.prior = cellPrior;
-        cell.state = SurfaceEvidence::Classify(cellLogOdds, cellPrior, priorWeight);
+        logOdds[IndexOf(x, z)] = cellLogOdds;
+        prior[IndexOf(x, z)] = cellPrior;
     }
 
-    [[nodiscard]] CellState StateAt(int index) const { return cells[index].state; }
-    [[nodiscard]] float LogOddsAt(int index) const { return cells[index].logOdds; }
+    [[nodiscard]] CellState StateAt(int index) const {
+        return SurfaceEvidence::Classify(LogOddsAt(index), HasPriorAt(index), priorWeight);
+    }
+    [[nodiscard]] float LogOddsAt(int index) const { return logOdds[index]; }
     [[nodiscard]] bool IsConfirmed(int index) const { return SurfaceEvidence::IsConfirmed(LogOddsAt(index)); }
-    [[nodiscard]] bool HasPriorAt(int index) const { return cells[index].prior; }
+    [[nodiscard]] bool HasPriorAt(int index) const { return prior[index]; }
     [[nodiscard]] float ScoreAt(int index) const {
         return SurfaceEvidence::Score(LogOddsAt(index), HasPriorAt(index), priorWeight);
     }
 
     /// The memory of `SurfaceEvidence::Keeps`.
-    [[nodiscard]] bool WasKept(int index) const { return cells[index].kept; }
-    void SetKept(int index, bool value) { cells[index].kept = value; }
+    [[nodiscard]] bool WasKept(int index) const { return kept[index]; }
+    void SetKept(int index, bool value) { kept[index] = value; }
 
     [[nodiscard]] bool IsShown(int index) const { return shown[index]; }
     void SetShown(int index, bool value) { shown[index] = value; }
-    [[nodiscard]] MaskSpan Shown() { return shown; }
 
     /// The cell may not be shown: an obstacle, a wall or a higher level is in the way.
-    [[nodiscard]] bool IsBlocked(int index) const { return cells[index].blocked; }
-    void SetBlocked(int index, bool value) { cells[index].blocked = value; }
+    [[nodiscard]] bool IsBlocked(int index) const { return blocked[index]; }
+    void SetBlocked(int index, bool value) { blocked[index] = value; }
 
     /// A higher level lies above the cell.
-    [[nodiscard]] bool IsCovered(int index) const { return cells[index].covered; }
-    void SetCovered(int index, bool value) { cells[index].covered = value; }
+    [[nodiscard]] bool IsCovered(int index) const { return covered[index]; }
+    void SetCovered(int index, bool value) { covered[index] = value; }
 
     /// The cell lies on or behind a wall.
-    [[nodiscard]] bool IsWall(int index) const { return cells[index].wall; }
-    void SetWall(int index, bool value) { cells[index].wall = value; }
+    [[nodiscard]] bool IsWall(int index) const { return wall[index]; }
+    void SetWall(int index, bool value) { wall[index] = value; }
+
+    /// Whole layers, for passes over every cell. Valid until the next `Reset`.
+    [[nodiscard]] std::span<float> LogOdds() { return logOdds; }
+    [[nodiscard]] std::span<const float> LogOdds() const { return logOdds; }
+    [[nodiscard]] MaskSpan Prior() { return prior; }
+    [[nodiscard]] MaskSpan Kept() { return kept; }
+    [[nodiscard]] MaskView Kept() const { return kept; }
+    [[nodiscard]] MaskSpan Shown() { return shown; }
+    [[nodiscard]] MaskView Shown() const { return shown; }
+    [[nodiscard]] MaskView Blocked() const { return blocked; }
 
     /// In map space.
     [[nodiscard]] Vector3 CellCenter(int x, int z, float height) const {
@@ -57,18 +66,13 @@ public:
     }
 
 private:
-    struct Cell {
-        float logOdds = 0.0f;
-        CellState state = CellState::Unknown;
-        bool prior = false;
-        bool kept = false;
-        bool blocked = false;
-        bool covered = false;
-        bool wall = false;
-    };
-
-    std::vector<Cell> cells;
+    std::vector<float> logOdds;
+    CellMask prior;
     CellMask shown;
+    CellMask kept;
+    CellMask blocked;
+    CellMask covered;
+    CellMask wall;
     float priorWeight = SurfaceEvidence::PriorWeight;
 };
 

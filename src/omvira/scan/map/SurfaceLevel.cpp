@@ -1,5 +1,8 @@
 #include "omvira/scan/map/SurfaceLevel.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "omvira/core/utility/OmviraLog.h"
 #include "omvira/scan/map/ObstacleGrid.h"
 #include "omvira/scan/map/SurfaceGrid.h"
@@ -8,14 +11,32 @@ namespace omvira {
 
 namespace {
 
-/// Calls `visit(chunk, indexInChunk, indexInWindow)` for each of the level's cells that lie inside the window.
+/// Calls `visit(chunk, indexInChunk, indexInWindow, count)` for each row of each chunk, as far as it lies inside the
+/// window.
 template <class Visit>
-void ForEachCellIn(const ChunkMap<SurfaceChunk>& chunks, const CellWindow& window, Visit visit) {
+void ForEachRowIn(const ChunkMap<SurfaceChunk>& chunks, const CellWindow& window, Visit visit) {
+    const Vector2Int origin(window.OriginX(), window.OriginZ());
+    const Vector2Int size(window.Width(), window.Depth());
     for (const auto& [key, chunk] : chunks) {
-        for (int i = 0; i < SurfaceChunk::CellCount; ++i) {
-            if (const auto index = window.TryIndexOf(SurfaceChunk::CellAt(key, i))) visit(*chunk, i, *index);
+        const Vector2Int corner = SurfaceChunk::CellAt(key, 0) - origin;
+        const Vector2Int start = glm::max(corner, 0);
+        const Vector2Int end = glm::min(corner + SurfaceChunk::Size, size);
+        if (start.x >= end.x) continue;
+        for (int z = start.y; z < end.y; ++z) {
+            visit(*chunk, SurfaceChunk::LocalIndex({start.x - corner.x, z - corner.y}), window.IndexOf(start.x, z),
+                  end.x - start.x);
         }
     }
+}
+
+/// Calls `visit(indexInWindow)` for each shown cell that lies inside the window.
+template <class Visit>
+void ForEachShownIn(const ChunkMap<SurfaceChunk>& chunks, const CellWindow& window, Visit visit) {
+    ForEachRowIn(chunks, window, [&](const SurfaceChunk& chunk, int first, int index, int count) {
+        ForEachRun(MaskView(chunk.shown).subspan(first, count), true, [&](int start, int end) {
+            for (int i = start; i < end; ++i) visit(index + i);
+        });
+    });
 }
 
 }  // namespace
@@ -174,27 +195,26 @@ bool SurfaceLevel::CopyTo(SurfaceGrid& grid) const {
     }
 
     grid.Reset(origin.x, origin.y, size.x, size.y, priorWeight);
-    for (const auto& [key, chunk] : chunks) {
-        for (int i = 0; i < SurfaceChunk::CellCount; ++i) {
-            const Vector2Int local = SurfaceChunk::CellAt(key, i) - origin;
-            grid.SetCell(local.x, local.y, chunk->logOdds[i], chunk->prior[i]);
-            grid.SetShown(grid.IndexOf(local.x, local.y), chunk->shown[i]);
-            grid.SetKept(grid.IndexOf(local.x, local.y), chunk->kept[i]);
-        }
-    }
+    ForEachRowIn(chunks, grid, [&](const SurfaceChunk& chunk, int first, int index, int count) {
+        std::copy_n(&chunk.logOdds[first], count, &grid.LogOdds()[index]);
+        std::copy_n(&chunk.prior[first], count, &grid.Prior()[index]);
+        std::copy_n(&chunk.shown[first], count, &grid.Shown()[index]);
+        std::copy_n(&chunk.kept[first], count, &grid.Kept()[index]);
+    });
     return true;
 }
 
 void SurfaceLevel::StoreShown(const SurfaceGrid& grid) {
-    int shownCells = 0;
     for (const auto& [key, chunk] : chunks) {
-        for (int i = 0; i < SurfaceChunk::CellCount; ++i) {
-            const auto index = grid.TryIndexOf(SurfaceChunk::CellAt(key, i));
-            chunk->shown[i] = index && grid.IsShown(*index);
-            chunk->kept[i] = index && grid.WasKept(*index);
-            shownCells += chunk->shown[i];
-        }
+        chunk->shown.fill(false);
+        chunk->kept.fill(false);
     }
+    ForEachRowIn(chunks, grid, [&](SurfaceChunk& chunk, int first, int index, int count) {
+        std::copy_n(&grid.Shown()[index], count, &chunk.shown[first]);
+        std::copy_n(&grid.Kept()[index], count, &chunk.kept[first]);
+    });
+    int shownCells = 0;
+    for (const auto& [key, chunk] : chunks) shownCells += std::accumulate(chunk->shown.begin(), chunk->shown.end(), 0);
     shownArea = static_cast<float>(shownCells) * CellArea;
 }
 
@@ -204,22 +224,25 @@ void SurfaceLevel::HideAll() {
 }
 
 void SurfaceLevel::MarkCovered(SurfaceGrid& floorGrid, bool blocks) const {
-    ForEachCellIn(chunks, floorGrid, [&](const SurfaceChunk& chunk, int i, int index) {
-        if (chunk.shown[i] || SurfaceEvidence::IsConfirmed(chunk.logOdds[i])) floorGrid.SetCovered(index, true);
-        if (chunk.shown[i] && blocks) floorGrid.SetBlocked(index, true);
+    ForEachRowIn(chunks, floorGrid, [&](const SurfaceChunk& chunk, int first, int index, int count) {
+        for (int i = 0; i < count; ++i) {
+            if (SurfaceEvidence::IsConfirmed(chunk.logOdds[first + i])) floorGrid.SetCovered(index + i, true);
+        }
+    });
+    ForEachShownIn(chunks, floorGrid, [&](int index) {
+        floorGrid.SetCovered(index, true);
+        if (blocks) floorGrid.SetBlocked(index, true);
     });
 }
 
 void SurfaceLevel::MarkObstacle(ObstacleGrid& grid) const {
-    ForEachCellIn(chunks, grid, [&](const SurfaceChunk& chunk, int i, int index) {
-        if (chunk.shown[i]) grid.Set(index, DrawnHeight(), 1.0f, id);
-    });
+    ForEachShownIn(chunks, grid, [&](int index) { grid.Set(index, DrawnHeight(), 1.0f, id); });
 }
 
 void SurfaceLevel::FreeObstaclesOn(ObstacleGrid& grid, float tolerance) const {
-    ForEachCellIn(chunks, grid, [&](const SurfaceChunk& chunk, int i, int index) {
+    ForEachShownIn(chunks, grid, [&](int index) {
         const bool risesAbove = grid.TopAt(index) > DrawnHeight() + tolerance;
-        if (chunk.shown[i] && !risesAbove) grid.Free(index);
+        if (!risesAbove) grid.Free(index);
     });
 }
 
