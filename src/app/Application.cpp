@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/ArProviders.h"
 #include "app/Composition.h"
 #include "app/Locations.h"
 #include "app/Machine.h"
@@ -31,6 +32,7 @@ Application::Application(app::Options runOptions) : options(std::move(runOptions
     assets = std::make_unique<AssetLibrary>();
     DefineEngineAssets(*assets, machine->videoPacing);
     file = std::make_unique<SceneFile>(scenePath, *assets, machine->Ports());
+    if (!options.arRoom.empty()) machine->arProvider = CreateArProvider(options.arRoom, *assets);
 
     scene = std::make_unique<engine::Scene>(machine->Ports());
     Compose(*file, *machine);

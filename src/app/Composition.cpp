@@ -2,11 +2,15 @@
 
 #include "app/Machine.h"
 #include "app/files/SceneFile.h"
+#include "ar/Rig.h"
+#include "ar/simulated/PhoneCarrier.h"
+#include "ar/simulated/SimulatedPhone.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIDocument.h"
 #include "omvira/camera/DesktopImageTargetSimulator.h"
+#include "omvira/camera/ImageTargetSpawner.h"
 #include "omvira/camera/WebcamBackground.h"
 #include "omvira/core/OmviraManager.h"
 #include "omvira/desktop/DesktopCameraController.h"
@@ -15,6 +19,7 @@
 #include "omvira/hud/OmviraHUD.h"
 #include "omvira/hud/ScreenshotService.h"
 #include "omvira/interaction/InteractionController.h"
+#include "omvira/placement/ARPlacementSurface.h"
 
 namespace app {
 namespace {
@@ -23,6 +28,19 @@ using namespace omvira;
 
 constexpr Vector3 SunAngles{50.0f, -30.0f, 0.0f};  ///< pitch, yaw and roll in degrees
 constexpr float SunIntensity = 0.8f;
+
+void AddArRig(ar::Provider* provider, OmviraManager& manager, SessionWiring& wiring) {
+    const ar::Rig rig = ar::Rig::Create(provider);
+    rig.originObject.AddComponent<ImageTargetSpawner>().Initialize(&manager);
+    if (auto* phone = dynamic_cast<ar::SimulatedPhone*>(provider))
+        rig.sessionObject.AddComponent<ar::PhoneCarrier>(*phone);
+
+    wiring.arSessionObject = &rig.sessionObject;
+    wiring.arOriginObject = &rig.originObject;
+    wiring.arCamera = &rig.camera;
+    wiring.arSurface = &rig.originObject.AddComponent<ARPlacementSurface>();
+    wiring.planeManager = &rig.planes;
+}
 
 void AddDesktopRig(SceneFile& file, SessionWiring& wiring) {
     SceneObject& rig = SceneObject::Create("Desktop Rig");
@@ -67,13 +85,14 @@ void AddSunIfMissing() {
 
 }  // namespace
 
-void Compose(SceneFile& file, Machine& /*machine*/) {
+void Compose(SceneFile& file, Machine& machine) {
     SceneObject& session = SceneObject::Create("Omvira");
     auto& manager = session.AddComponent<OmviraManager>();
     auto& interaction = session.AddComponent<InteractionController>();
 
     SessionWiring wiring{.config = file.config, .theme = file.theme};
     wiring.placedObjectsRoot = &SceneObject::Create("Placed Objects");
+    AddArRig(machine.arProvider.get(), manager, wiring);
     AddDesktopRig(file, wiring);
     AddDesktopImageTargets(manager, wiring);
     manager.Initialize(std::move(wiring));

@@ -59,4 +59,11 @@ std::string SceneFile(const std::string& pathOrName) {
     throw engine::FileError(pathOrName, "", "expected a scene file, or the name of a shipped scene (see --list)");
 }
 
+std::string RoomFile(const std::string& pathOrName) {
+    for (const std::string& candidate : {pathOrName, InScenes("rooms/" + pathOrName + ".json")}) {
+        if (IsFile(candidate)) return candidate;
+    }
+    throw engine::FileError(pathOrName, "", "expected a room file, the name of a shipped room or a recording's folder");
+}
+
 }  // namespace app::Locations

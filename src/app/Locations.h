@@ -17,4 +17,7 @@ std::vector<std::string> ShippedScenes();
 /// The scene file that a path or a shipped scene's name stands for. Throws a `FileError` when it is neither.
 std::string SceneFile(const std::string& pathOrName);
 
+/// Likewise for a simulated room.
+std::string RoomFile(const std::string& pathOrName);
+
 }  // namespace app::Locations

@@ -21,18 +21,21 @@ private:
 template <class Base>
 class ConfiguredDevice final : public Base {
 public:
-    ConfiguredDevice(platform::Window& screen, Options runOptions) : Base(screen), options(std::move(runOptions)) {}
+    ConfiguredDevice(platform::Window& screen, Options runOptions, AndroidBridge& bridge)
+        : Base(screen), options(std::move(runOptions)), android(bridge) {}
 
     [[nodiscard]] bool IsMobile() const override { return options.IsMobile(); }
     [[nodiscard]] std::string PersistentDataFolder() const override { return options.outFolder; }
+    [[nodiscard]] AndroidBridge* Android() override { return IsMobile() ? &android : nullptr; }
 
 private:
     Options options;
+    AndroidBridge& android;
 };
 
-std::unique_ptr<Device> CreateDevice(platform::Window& window, const Options& options) {
-    if (options.headless) return std::make_unique<ConfiguredDevice<HeadlessDevice>>(window, options);
-    return std::make_unique<ConfiguredDevice<platform::WindowDevice>>(window, options);
+std::unique_ptr<Device> CreateDevice(platform::Window& window, const Options& options, AndroidBridge& android) {
+    if (options.headless) return std::make_unique<ConfiguredDevice<HeadlessDevice>>(window, options, android);
+    return std::make_unique<ConfiguredDevice<platform::WindowDevice>>(window, options, android);
 }
 
 std::unique_ptr<platform::OpenAlOutput> CreateAudio(const Options& options) {
@@ -50,7 +53,7 @@ Machine::Machine(const Options& options)
               .mouseIsFinger = options.IsMobile()}),
       graphics(window),
       shaders(Locations::Asset("shaders")),
-      device(CreateDevice(window, options)),
+      device(CreateDevice(window, options, android)),
       videoPacing(options.headless ? platform::VideoPacing::Exact : platform::VideoPacing::NeverWait),
       cameras(!options.headless),
       audio(CreateAudio(options)) {

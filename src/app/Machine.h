@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/Options.h"
+#include "ar/Provider.h"
+#include "ar/simulated/SimulatedAndroid.h"
 #include "engine/device/Device.h"
 #include "engine/device/Ports.h"
 #include "engine/render/ShaderLibrary.h"
@@ -26,6 +28,8 @@ struct Machine {
     ShaderLibrary shaders;
     platform::PangoTypesetter typesetter;
     platform::CairoRasterizer rasterizer;
+    ar::SimulatedAndroid android;
+    std::unique_ptr<ar::Provider> arProvider;  ///< none without AR
     std::unique_ptr<Device> device;
     platform::VideoPacing videoPacing;
     platform::FFmpegCameras cameras;

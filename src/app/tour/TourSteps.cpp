@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/tour/PhoneSteps.h"
 #include "app/tour/TourLine.h"
 #include "app/tour/TourPlayer.h"
 
@@ -26,6 +27,7 @@ std::string ReadOutputName(TourLine& line) {
 }
 
 TourAction Wait(TourLine& line) {
+    if (line.Take("end")) return PhoneSteps::WaitForRecordingsEnd;
     return [seconds = line.Seconds()](TourPlayer& player) { player.Wait(seconds); };
 }
 
@@ -100,6 +102,8 @@ constexpr Verb Verbs[] = {
     {"pinch", Pinch},
     {"key", HoldKey},
     {"scroll", Scroll},
+    {"move", PhoneSteps::Move},
+    {"device", PhoneSteps::Device},
     {"expect", Expect},
     {"expect-not", ExpectNot},
     {"expect-log", ExpectLog},

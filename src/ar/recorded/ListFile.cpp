@@ -1,12 +1,11 @@
 #include "ar/recorded/ListFile.h"
 
-#include <charconv>
-#include <cmath>
 #include <iterator>
 #include <sstream>
 
 #include "engine/core/FileError.h"
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 
 namespace ar {
 namespace {
@@ -19,13 +18,9 @@ std::vector<std::string> WordsOf(const std::string& text) {
 }  // namespace
 
 double ListLine::Number(std::size_t word) const {
-    const std::string& text = words.at(word);
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        Refuse("expected a number, not \"" + text + "\"");
-    }
-    return value;
+    const auto value = TryParse<double>(words.at(word));
+    if (!value) Refuse("expected a number, found \"" + words.at(word) + "\"");
+    return *value;
 }
 
 void ListLine::Refuse(const std::string& problem) const {

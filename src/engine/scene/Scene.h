@@ -33,6 +33,9 @@ public:
     /// Tells the components that the app has gone to the background, or come back.
     void SetPaused(bool isPaused);
 
+    /// Moves the clock on without a frame, as time passes while the app is in the background.
+    void SkipTime(double skippedSeconds) { seconds += skippedSeconds; }
+
     /// Components of a type in the order in which they were added; `ActiveOnly` means active and enabled.
     template <class T>
     [[nodiscard]] std::vector<T*> FindAll(Lookup lookup = Lookup::ActiveOnly) {
