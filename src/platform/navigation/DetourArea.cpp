@@ -2,13 +2,13 @@
 
 #include <array>
 #include <new>
+#include <utility>
 
 namespace platform {
 namespace {
 
 constexpr int MaxWalkers = 32;
 constexpr int MaxPathCorners = 64;
-constexpr float Everywhere = 1e6f;  ///< metres
 
 Vector3 ToVector(const float* xyz) {
     return {xyz[0], xyz[1], xyz[2]};
@@ -22,7 +22,7 @@ DetourArea::DetourArea(MeshPtr navMesh, const WalkerBuild& walkerBuild)
 }
 
 std::optional<Vector3> DetourArea::TryFindNearest(const Vector3& point, float maxDistance) const {
-    const Spot spot = Nearest(point, maxDistance);
+    const Spot spot = Nearest(point);
     return spot.polygon != 0 && Distance(spot.point, point) <= maxDistance ? std::optional(spot.point) : std::nullopt;
 }
 
@@ -45,7 +45,7 @@ void DetourArea::RemoveWalker(int walker) {
 }
 
 void DetourArea::SetTarget(int walker, const std::optional<Vector3>& target) {
-    const Spot spot = target ? Nearest(*target, Everywhere) : Spot();
+    const Spot spot = target ? Nearest(*target) : Spot();
     if (spot.polygon != 0) {
         crowd->requestMoveTarget(walker, spot.polygon, &spot.point.x);
         return;
@@ -63,10 +63,13 @@ void DetourArea::Advance(float seconds) {
     if (seconds > 0.0f) crowd->update(seconds, nullptr);
 }
 
-DetourArea::Spot DetourArea::Nearest(const Vector3& point, float reach) const {
-    const Vector3 extents(reach);
+DetourArea::Spot DetourArea::Nearest(const Vector3& point) const {
+    // The search walks over every tile position within its extents, so it starts inside the one tile.
+    const dtMeshHeader& tile = *std::as_const(*mesh).getTile(0)->header;
+    const Vector3 inside = glm::clamp(point, ToVector(tile.bmin), ToVector(tile.bmax));
+    const Vector3 extents = ToVector(tile.bmax) - ToVector(tile.bmin);
     Spot spot;
-    crowd->getNavMeshQuery()->findNearestPoly(&point.x, &extents.x, crowd->getFilter(0), &spot.polygon, &spot.point.x);
+    crowd->getNavMeshQuery()->findNearestPoly(&inside.x, &extents.x, crowd->getFilter(0), &spot.polygon, &spot.point.x);
     return spot;
 }
 

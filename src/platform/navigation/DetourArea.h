@@ -27,7 +27,7 @@ private:
         Vector3 point;
     };
 
-    [[nodiscard]] Spot Nearest(const Vector3& point, float reach) const;
+    [[nodiscard]] Spot Nearest(const Vector3& point) const;
     [[nodiscard]] float RemainingDistance(const dtCrowdAgent& agent) const;
 
     MeshPtr mesh;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float FinestCell = 0.05f;       ///< metres
 constexpr float MostCellsASide = 600.0f;  ///< a larger area gets coarser cells
-constexpr float CellHeight = 0.005f;      ///< metres
+constexpr float CellHeight = 0.01f;       ///< metres; Recast counts headroom in at most 255 of these
 constexpr float OutlineError = 1.0f;      ///< cells
 constexpr int SmallestIslandCells = 16;
 constexpr int MergedRegionCells = 400;
