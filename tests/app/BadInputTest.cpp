@@ -125,6 +125,18 @@ TEST_F(BadInput, TemplatesThatDangleContainThemselvesOrExplode) {
     });
 }
 
+TEST_F(BadInput, ReferencesThatFitNoObjectOrTwo) {
+    const std::string placement = R"("components": { "ModulePlacement": { "startPoint": "Start" } })";
+    ExpectSceneRefusals({
+        {WithObject(placement),
+         R"(objects[0].components.ModulePlacement.startPoint: expected the path of an object, found "Start")"},
+        {WithObject(placement + R"(, "children": [ { "name": "Start" }, { "name": "Start" } ])"),
+         "expected a path that only one object has"},
+        {R"({ "objects": [ { "name": "Start" } ], "templates": { "A": { )" + placement + " } } }",
+         "expected the path of an object in this template"},
+    });
+}
+
 TEST_F(BadInput, PicturesAndModels) {
     const std::string png = platform::EncodePng(engine::Image(16, 16));
     folder.Write("short.png", png.substr(0, png.size() / 2));

@@ -92,6 +92,14 @@ TEST(SceneFile, ViewBackgroundAndFogReachThePicture) {
     EXPECT_THAT(Probe(picture, 0.3f, 0.5f), IsColor({0.0f, 0.0f, 1.0f}));
 }
 
+TEST(SceneFile, TheImageLibraryIsTheImageTargetsUnlessItIsGiven) {
+    const std::string start = R"({ "config": { "imageTargets": [ null, { "name": " Map ", "widthMeters": 0.3 } ])";
+    EXPECT_THAT(TestApp(start + "} }").Manager().Config().imageLibrary->images,
+                testing::ElementsAre(ar::ReferenceImage{"Map", 0.3f}));
+    EXPECT_THAT(TestApp(start + R"(, "imageLibrary": { "images": [] } } })").Manager().Config().imageLibrary->images,
+                testing::IsEmpty());
+}
+
 TEST(SceneFile, ASunIsAddedOnlyWhereThereIsNoDirectionalLight) {
     for (const auto& [type, lights] : {std::pair{"Point", 2u}, {"Directional", 1u}}) {
         TestApp app(R"({ "objects": [ { "components": { "Light": { "type": ")" + std::string(type) + R"(" } } } ] })");

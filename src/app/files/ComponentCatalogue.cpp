@@ -6,6 +6,8 @@
 #include "engine/render/Light.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextRenderer.h"
+#include "omvira/modules/InfoCard.h"
+#include "omvira/modules/ModulePlacement.h"
 
 namespace app {
 namespace {
@@ -27,6 +29,9 @@ std::span<const ComponentKind> ComponentCatalogue() {
         Kind<Light>(),
         Kind<SphereCollider>(),
         Kind<TextRenderer>(),
+
+        Kind<omvira::InfoCard>(),
+        Kind<omvira::ModulePlacement>(),
     };
     // clang-format on
     return catalogue;

@@ -13,6 +13,14 @@ namespace {
 
 constexpr Limits FogDensityLimits{0.0f, 100.0f};  ///< per metre
 
+ar::ImageLibrary LibraryOfImageTargets(const omvira::OmviraConfig& config) {
+    ar::ImageLibrary library;
+    for (const auto& target : config.imageTargets) {
+        if (target) library.images.push_back({target->ResolvedName(), target->widthMeters});
+    }
+    return library;
+}
+
 }  // namespace
 
 SceneFile::SceneFile(const std::string& path, AssetLibrary& assetLibrary, const Ports& ports)
@@ -30,6 +38,7 @@ SceneFile::SceneFile(const std::string& path, AssetLibrary& assetLibrary, const 
 
     if (JsonValue* value = root.Find("templates")) templates.Load(*value);
     root("config", *config);
+    if (!config->imageLibrary) config->imageLibrary = LibraryOfImageTargets(*config);
 
     assets.ReadRecord(Locations::Asset("theme.json"), *theme);
     if (JsonValue* value = root.Find("theme")) assets.ReadRecord(value->AsPath(), *theme);

@@ -110,10 +110,8 @@ void TourPlayer::Pinch(float factor, float degrees, float seconds) {
         Push(Touch{finger, screen * 0.5f + Vector2(std::cos(angle), std::sin(angle)) * radius, phase});
     };
 
-    for (const int finger : {0, 1}) {
-        pushFinger(finger, 0.0f, TouchPhase::Began);
-        RunFrame();
-    }
+    for (const int finger : {0, 1}) pushFinger(finger, 0.0f, TouchPhase::Began);
+    RunFrame();
     RunFor(seconds, [&](float progress) {
         for (const int finger : {0, 1}) pushFinger(finger, progress, TouchPhase::Held);
     });

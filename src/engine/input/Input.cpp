@@ -60,7 +60,10 @@ bool Input::Apply(const Touch& touch) {
     } else if (touch.phase == TouchPhase::Began) {
         touches.push_back(touch);
     }
-    return touch.phase == TouchPhase::Held;
+
+    const Touch* next = queue.size() > 1 ? std::get_if<Touch>(&queue[1]) : nullptr;
+    const bool landsWithNext = touch.phase == TouchPhase::Began && next && next->phase == TouchPhase::Began;
+    return touch.phase == TouchPhase::Held || landsWithNext;
 }
 
 }  // namespace engine

@@ -57,7 +57,7 @@ struct ButtonState {
 /// Keyboard, mouse and touches as they stand in this frame.
 ///
 /// A press or a release is the last event that its frame takes in. However slow the frames, each is therefore seen
-/// in a frame of its own, at the place where it happened.
+/// in a frame of its own, at the place where it happened. Only fingers that land together share one.
 class Input {
 public:
     /// That of the current scene.

@@ -28,7 +28,10 @@ TEST(Input, TouchesKeepTheirOrderAndLeaveAfterTheirLastFrame) {
     input.Push(Touch{7, {1, 1}, TouchPhase::Began});
     input.Push(Touch{3, {2, 2}, TouchPhase::Began});
     input.Push(Touch{7, {1, 1}, TouchPhase::Ended});
-    for (int frame = 0; frame < 3; ++frame) input.BeginFrame();
+    input.BeginFrame();
+    EXPECT_EQ(input.Touches().size(), 2U) << "fingers that land together share a frame";
+
+    input.BeginFrame();
     ASSERT_EQ(input.Touches().size(), 2U);
     EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Ended);
 
