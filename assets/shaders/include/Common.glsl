@@ -9,12 +9,17 @@ uniform vec2 _ScreenSize;
 uniform float _Time;
 uniform sampler2D _CameraPicture;
 
+// Polynomials in place of the powers, which are slow in software. Within 0…1 they are good to a fifth of a
+// level of 255.
 vec3 ToLinear(vec3 srgb) {
-    return mix(srgb / 12.92, pow((srgb + 0.055) / 1.055, vec3(2.4)), greaterThan(srgb, vec3(0.04045)));
+    vec3 curve = (((-0.109729 * srgb + 0.511761) * srgb + 0.569730) * srgb + 0.026481) * srgb + 0.001142;
+    return mix(srgb * (1.0 / 12.92), curve, greaterThan(srgb, vec3(0.04045)));
 }
 
 vec3 ToSrgb(vec3 linear) {
-    return mix(linear * 12.92, 1.055 * pow(linear, vec3(1.0 / 2.4)) - 0.055, greaterThan(linear, vec3(0.0031308)));
+    vec3 root = sqrt(sqrt(min(linear, 1.0)));
+    vec3 curve = ((-0.129588 * root + 0.937310) * root + 0.265710) * root - 0.073690;
+    return mix(linear * 12.92, curve, greaterThan(linear, vec3(0.0031308)));
 }
 
 #ifdef VERTEX

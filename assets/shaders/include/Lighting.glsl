@@ -1,22 +1,23 @@
 #include "Common.glsl"
 
-const int MaxLights = 8;
+const int MaxSuns = 4;
 const float GroundShare = 0.55;  // of the ambient light, on what faces down
 const float SkyShare = 1.15;     // on what faces up
 
 uniform vec3 _Ambient;
-uniform int _SunCount;
-uniform vec3 _SunDirections[MaxLights];  // towards the light
-uniform vec3 _SunColors[MaxLights];
-uniform int _LampCount;
-uniform vec4 _LampPositions[MaxLights];  // w: 1 / range²
-uniform vec4 _LampCones[MaxLights];      // a spot's strength is dot(xyz, direction to the lamp) + w
-uniform vec3 _LampColors[MaxLights];
+uniform vec3 _SunDirections[MaxSuns];  // towards the light
+uniform vec3 _SunColors[MaxSuns];
+
+#ifdef LAMPS
+uniform vec4 _LampPositions[LAMPS];  // w: 1 / range²
+uniform vec4 _LampCones[LAMPS];      // a spot's strength is dot(xyz, direction to the lamp) + w
+uniform vec3 _LampColors[LAMPS];
+#endif
 
 // The linear light from the sky, the ground and the directional lights.
 vec3 Daylight(vec3 normal) {
     vec3 light = _Ambient * mix(GroundShare, SkyShare, normal.y * 0.5 + 0.5);
-    for (int i = 0; i < _SunCount; ++i) light += _SunColors[i] * max(dot(normal, _SunDirections[i]), 0.0);
+    for (int i = 0; i < MaxSuns; ++i) light += _SunColors[i] * max(dot(normal, _SunDirections[i]), 0.0);
     return light;
 }
 
@@ -24,7 +25,7 @@ vec3 Daylight(vec3 normal) {
 vec3 Lamplight(vec3 point, vec3 normal) {
     vec3 light = vec3(0.0);
 #ifdef LAMPS
-    for (int i = 0; i < _LampCount; ++i) {
+    for (int i = 0; i < LAMPS; ++i) {
         vec3 toLamp = _LampPositions[i].xyz - point;
         float squared = max(dot(toLamp, toLamp), 1e-8);
         vec3 direction = toLamp * inversesqrt(squared);

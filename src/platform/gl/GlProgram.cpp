@@ -12,7 +12,7 @@ std::string Preamble(const ShaderVariant& variant) {
     std::string text = "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
     if (variant.isInstanced) text += "#define INSTANCED\n";
     if (variant.hasFog) text += "#define FOG\n";
-    if (variant.hasLamps) text += "#define LAMPS\n";
+    if (variant.lamps > 0) text += "#define LAMPS " + std::to_string(variant.lamps) + "\n";
     if (variant.hasBaseMap) text += "#define BASE_MAP\n";
     return text;
 }

@@ -14,7 +14,7 @@ namespace platform {
 struct ShaderVariant {
     bool isInstanced = false;
     bool hasFog = false;
-    bool hasLamps = false;
+    std::size_t lamps = 0;
     bool hasBaseMap = false;
 
     auto operator<=>(const ShaderVariant&) const = default;

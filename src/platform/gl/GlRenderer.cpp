@@ -31,7 +31,7 @@ void GlRenderer::BeginFrame(const DrawList& list) {
     meshes.DropOrphans();
     textures.DropOrphans();
     programs.DropOrphans();
-    if (!targets || targets->scene.Size() != list.screenSize) targets.emplace(list.screenSize, capabilities.samples);
+    if (!targets || targets->scene.Size() != list.screenSize) targets.emplace(list.screenSize);
 
     targets->scene.Bind();
     SetState({});
@@ -66,7 +66,7 @@ GlProgram& GlRenderer::ProgramFor(const DrawItem& item) {
     const TexturePtr* baseMap = std::get_if<TexturePtr>(FindProperty(item, Property::BaseMap));
     const ShaderVariant variant{.isInstanced = !item.instances.empty(),
                                 .hasFog = pass.fogDensity > 0.0f && FloatProperty(item, Property::Fog, 0.0f) != 0.0f,
-                                .hasLamps = !pass.lampColors.empty(),
+                                .lamps = pass.lampColors.size(),
                                 .hasBaseMap = baseMap && *baseMap};
     return programs[shader].try_emplace(variant, shader, variant).first->second;
 }
@@ -106,7 +106,7 @@ void GlRenderer::SetCameraPicture(GLint location) {
 void GlRenderer::SetTexture(GLint location, int unit, const Texture* texture) {
     const Texture& shown = texture && !texture->Pixels().pixels.empty() ? *texture : white;
     glActiveTexture(GL_TEXTURE0 + unit);
-    textures[shown].Bind(shown, capabilities.maxAnisotropy);
+    textures[shown].Bind(shown, maxAnisotropy);
     glUniform1i(location, unit);
 }
 

@@ -5,7 +5,6 @@
 
 #include "platform/gl/DrawState.h"
 #include "platform/gl/GlCache.h"
-#include "platform/gl/GlCapabilities.h"
 #include "platform/gl/GlMesh.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/GlTexture.h"
@@ -24,7 +23,8 @@ public:
 
 private:
     struct Targets {
-        Targets(Vector2Int size, int samples) : scene(size, samples), picture(size) {}
+        explicit Targets(Vector2Int size)
+            : scene(size, RenderTarget::Kind::Scene), picture(size, RenderTarget::Kind::Picture) {}
 
         RenderTarget scene;
         RenderTarget picture;  ///< also holds the camera picture while the scene is drawn
@@ -40,7 +40,7 @@ private:
     void SetCameraPicture(GLint location);
     void SetTexture(GLint location, int unit, const Texture* texture);
 
-    GlCapabilities capabilities = GlCapabilities::Query();
+    int maxAnisotropy = AffordableAnisotropy();
     Texture white{"White", Image(1, 1, ToColor32(Colors::White)), {TextureFilter::Nearest}};
     GlCache<Mesh, GlMesh> meshes;
     GlCache<Texture, GlTexture> textures;

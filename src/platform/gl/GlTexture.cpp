@@ -1,8 +1,18 @@
 #include "platform/gl/GlTexture.h"
 
+#include <string_view>
+
 #include <GLES2/gl2ext.h>
 
 namespace platform {
+namespace {
+
+bool Mentions(GLenum name, std::string_view word) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text && std::string_view(text).find(word) != std::string_view::npos;
+}
+
+}  // namespace
 
 void GlTexture::Bind(const Texture& texture, int maxAnisotropy) {
     glBindTexture(GL_TEXTURE_2D, handle);
@@ -17,6 +27,15 @@ void GlTexture::Bind(const Texture& texture, int maxAnisotropy) {
 
     const int anisotropy = std::min(settings.anisotropy, maxAnisotropy);
     if (anisotropy > 1) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+}
+
+int AffordableAnisotropy() {
+    const bool isSoftware = Mentions(GL_RENDERER, "llvmpipe") || Mentions(GL_RENDERER, "softpipe");
+    GLint most = 1;
+    if (!isSoftware && Mentions(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) {
+        glGetIntegerv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+    }
+    return most;
 }
 
 void SetSampling(const TextureSettings& settings) {

@@ -17,6 +17,9 @@ private:
     long version = -1;
 };
 
+/// The most that the current context can do at speed; 1 for none.
+int AffordableAnisotropy();
+
 /// For the texture that is bound.
 void SetSampling(const TextureSettings& settings);
 

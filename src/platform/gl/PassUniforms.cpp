@@ -1,5 +1,7 @@
 #include "platform/gl/PassUniforms.h"
 
+#include <bit>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/SceneObject.h"
@@ -30,15 +32,26 @@ void AddLights(PassUniforms& pass, std::vector<const Light*> lights) {
         if (light->intensity <= 0.0f) continue;
         const Vector3 color = Linear(light->color) * light->intensity;
         const bool isSun = light->type == LightType::Directional;
-        if (isSun && pass.sunColors.size() < PassUniforms::MaxLights) {
+        if (isSun && pass.sunColors.size() < PassUniforms::MaxSuns) {
             pass.sunDirections.push_back(-light->Object().Forward());
             pass.sunColors.push_back(color);
-        } else if (!isSun && light->range > 0.0f && pass.lampColors.size() < PassUniforms::MaxLights) {
+        } else if (!isSun && light->range > 0.0f && pass.lampColors.size() < PassUniforms::MaxLamps) {
             pass.lampPositions.emplace_back(light->Object().Position(), 1.0f / Square(light->range));
             pass.lampCones.push_back(Cone(*light));
             pass.lampColors.push_back(color);
         }
     }
+}
+
+/// Shaders loop over a fixed number of lights, which is faster. Dark ones fill up to one of a few such numbers.
+void PadLights(PassUniforms& pass) {
+    pass.sunDirections.resize(PassUniforms::MaxSuns);
+    pass.sunColors.resize(PassUniforms::MaxSuns);
+
+    const std::size_t lamps = pass.lampColors.empty() ? 0 : std::bit_ceil(pass.lampColors.size());
+    pass.lampPositions.resize(lamps);
+    pass.lampCones.resize(lamps);
+    pass.lampColors.resize(lamps);
 }
 
 template <class T>
@@ -59,6 +72,7 @@ PassUniforms PassUniforms::OfScene(const DrawList& list) {
                       .fogDensity = fog.enabled ? fog.density : 0.0f,
                       .ambient = Linear(list.environment.ambient)};
     AddLights(pass, list.lights);
+    PadLights(pass);
     return pass;
 }
 
@@ -83,12 +97,10 @@ void PassUniforms::Upload(GLuint program) const {
     glUniform3fv(at("_Ambient"), 1, Floats(&ambient));
 
     const auto suns = static_cast<GLsizei>(sunColors.size());
-    glUniform1i(at("_SunCount"), suns);
     glUniform3fv(at("_SunDirections"), suns, Floats(sunDirections.data()));
     glUniform3fv(at("_SunColors"), suns, Floats(sunColors.data()));
 
     const auto lamps = static_cast<GLsizei>(lampColors.size());
-    glUniform1i(at("_LampCount"), lamps);
     glUniform4fv(at("_LampPositions"), lamps, Floats(lampPositions.data()));
     glUniform4fv(at("_LampCones"), lamps, Floats(lampCones.data()));
     glUniform3fv(at("_LampColors"), lamps, Floats(lampColors.data()));

@@ -11,7 +11,8 @@ namespace platform {
 
 /// The built-in uniforms that all draws of the scene, or of the overlay, share. Colours are linear.
 struct PassUniforms {
-    static constexpr std::size_t MaxLights = 8;  ///< suns, and again lamps; as in `Lighting.glsl`
+    static constexpr std::size_t MaxSuns = 4;  ///< as in `Lighting.glsl`
+    static constexpr std::size_t MaxLamps = 8;
 
     /// The list must have a camera.
     static PassUniforms OfScene(const DrawList& list);

@@ -3,19 +3,22 @@
 #include "platform/gl/GlTexture.h"
 
 namespace platform {
+namespace {
 
-RenderTarget::RenderTarget(Vector2Int targetSize) : size(targetSize), color(GlHandle::Kind::Texture) {
-    Bind();
-    AttachTexture();
-}
+constexpr int Samples = 4;  ///< a pixel; every ES 3.0 device has as many
 
-RenderTarget::RenderTarget(Vector2Int targetSize, int samples)
-    : size(targetSize),
-      color(samples > 0 ? GlHandle::Kind::Renderbuffer : GlHandle::Kind::Texture),
-      depthAndStencil(GlHandle::Kind::Renderbuffer) {
+}  // namespace
+
+RenderTarget::RenderTarget(Vector2Int targetSize, Kind kind)
+    : size(targetSize), color(kind == Kind::Scene ? GlHandle::Kind::Renderbuffer : GlHandle::Kind::Texture) {
     Bind();
-    samples > 0 ? AttachBuffer(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples) : AttachTexture();
-    AttachBuffer(*depthAndStencil, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples);
+    if (kind == Kind::Scene) {
+        AttachBuffer(color, GL_COLOR_ATTACHMENT0, GL_RGBA8);
+        AttachBuffer(depthAndStencil.emplace(GlHandle::Kind::Renderbuffer), GL_DEPTH_STENCIL_ATTACHMENT,
+                     GL_DEPTH24_STENCIL8);
+    } else {
+        AttachTexture();
+    }
 }
 
 void RenderTarget::Bind() const {
@@ -37,9 +40,9 @@ void RenderTarget::AttachTexture() const {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
 }
 
-void RenderTarget::AttachBuffer(GLuint buffer, GLenum attachment, GLenum format, int samples) const {
+void RenderTarget::AttachBuffer(GLuint buffer, GLenum attachment, GLenum format) const {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 

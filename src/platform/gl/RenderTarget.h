@@ -11,11 +11,12 @@ namespace platform {
 /// A framebuffer of sRGB values in eight bits a channel.
 class RenderTarget {
 public:
-    /// Colour alone, in a texture.
-    explicit RenderTarget(Vector2Int targetSize);
+    enum class Kind {
+        Scene,    ///< multisampled, with depth and stencil
+        Picture,  ///< colour alone, in a texture
+    };
 
-    /// With depth and stencil. Its colour lies in a texture only when `samples` is 0.
-    RenderTarget(Vector2Int targetSize, int samples);
+    RenderTarget(Vector2Int targetSize, Kind kind);
 
     [[nodiscard]] Vector2Int Size() const { return size; }
     [[nodiscard]] GLuint Framebuffer() const { return framebuffer; }
@@ -29,7 +30,7 @@ public:
 
 private:
     void AttachTexture() const;
-    void AttachBuffer(GLuint buffer, GLenum attachment, GLenum format, int samples) const;
+    void AttachBuffer(GLuint buffer, GLenum attachment, GLenum format) const;
 
     Vector2Int size;
     GlHandle framebuffer{GlHandle::Kind::Framebuffer};
