@@ -7,6 +7,13 @@
 
 #include "platform/window/SdlInput.h"
 
+#ifdef OMVIRA_KEEP_LIBRARIES_LOADED
+/// Were the GL driver unloaded, a leak check would report all that its own globals still held.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace platform {
 namespace {
 
