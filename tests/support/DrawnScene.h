@@ -6,6 +6,8 @@
 #include "engine/render/ShaderLibrary.h"
 #include "engine/scene/Scene.h"
 #include "platform/gl/GlGraphics.h"
+#include "platform/text/CairoRasterizer.h"
+#include "platform/text/PangoTypesetter.h"
 #include "platform/window/WindowDevice.h"
 #include "support/Pixels.h"
 
@@ -25,7 +27,13 @@ struct DrawnScene {
     WindowDevice device{window};
     GlGraphics graphics{window};
     ShaderLibrary shaders{OMVIRA_SOURCE_DIR "/assets/shaders"};
-    Scene scene{{.device = &device, .graphics = &graphics, .shaders = &shaders}};
+    PangoTypesetter typesetter;
+    CairoRasterizer rasterizer;
+    Scene scene{{.device = &device,
+                 .graphics = &graphics,
+                 .shaders = &shaders,
+                 .typesetter = &typesetter,
+                 .rasterizer = &rasterizer}};
     Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
 };
 

@@ -1,7 +1,6 @@
 #include "app/tour/TourPlayer.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include <fmt/core.h>
 
@@ -10,6 +9,7 @@
 #include "app/files/JsonValue.h"
 #include "app/tour/ObjectAim.h"
 #include "app/tour/Report.h"
+#include "engine/core/Files.h"
 #include "engine/device/Device.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/UIDocument.h"
@@ -169,8 +169,7 @@ void TourPlayer::SaveReport(const std::string& name) const {
 void TourPlayer::Save(const std::string& name, std::string_view bytes) const {
     const auto path = std::filesystem::path(application.Options().outFolder) / name;
     std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
-    std::ofstream file(path, std::ios::binary);
-    if (!(file << bytes << std::flush)) throw std::runtime_error(fmt::format("could not write {}", path.string()));
+    WriteFile(path.string(), bytes);
 }
 
 }  // namespace app

@@ -59,7 +59,8 @@ void FlexLayout::Place(UIElement& element, const Rect& box) {
     const Flow flow = FlowChildren(element, content.Size(), content.width);
     Vector2 origin = content.Min();
     if (auto* view = dynamic_cast<ScrollView*>(&element)) {
-        view->overflow = std::max(0.0f, flow.extent.x - content.width - LayoutSlack);
+        const float overflow = flow.extent.x - content.width;
+        view->overflow = overflow > LayoutSlack ? overflow : 0.0f;
         view->offset = std::min(view->offset, view->overflow);
         origin.x -= view->offset;
     }

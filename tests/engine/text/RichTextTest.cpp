@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/RichText.h"
+
+namespace engine {
+namespace {
+
+TEST(RichText, NestedTagsStyleTheirTextOnly) {
+    const std::vector<TextRun> expected{
+        {.text = "Fox", .bold = true, .scale = 1.25f, .color = ToColor({255, 204, 0})},
+        {.text = "\nA "},
+        {.text = "wild", .italic = true},
+    };
+    EXPECT_EQ(ParseRichText("<b><color=#FFCC00><size=125%>Fox</size></color></b>\nA <i>wild"), expected);
+}
+
+TEST(RichText, BrokenAndUnknownMarkupStaysAsWritten) {
+    for (const std::string text : {"a < b & c > d", "<blink>x</blink>", "x</b>", "<b", "<>", "</>", "<color=#GG0000>x",
+                                   "<color=#FFF>x", "<size=0%>x", "<size=99999999999%>x", "<size=>x"}) {
+        EXPECT_EQ(ParseRichText(text), std::vector<TextRun>{{.text = text}}) << text;
+    }
+    EXPECT_EQ(ParseRichText("<b>1 < 2</b>"), (std::vector<TextRun>{{.text = "1 < 2", .bold = true}}));
+}
+
+}  // namespace
+}  // namespace engine
