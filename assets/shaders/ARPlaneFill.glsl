@@ -2,7 +2,7 @@
 #shader "AR Plane Fill"
 #queue 1990
 #include "include/OnRealSurface.glsl"
-#property color _BaseColor 0.2 0.65 1 0.16
+#property color _BaseColor 0.6 0.88 1 0.14
 #property color _LineColor 1 1 1 0.6
 // Tints the fill, once a cell.
 #property texture _BaseMap

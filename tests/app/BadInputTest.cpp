@@ -210,5 +210,25 @@ TEST_F(BadInput, AStepThatFailsEndsWithStatusOneAndItsLine) {
                        TourFailed);
 }
 
+TEST_F(BadInput, ARoomFileIsRefusedAtThePlaceOfItsMistake) {
+    const std::string square = R"({ "corners": [[0, 0], [4, 0], [4, 4], [0, 4]], )";
+    const Case cases[] = {
+        {R"({ "corners": [[0, 0], [4, 0]] })", "room.json: corners: expected three or more different corners"},
+        {square + R"("furniture": [{ "position": [1, 1], "size": [1, 0, 1] }] })", "room.json: furniture[0].size"},
+        {square + R"("posters": [{ "name": "A", "wall": 4, "at": [1, 1] }] })", "room.json: posters[0].wall: expected"},
+        {square + R"("phone": { "dpeth": false } })", "dpeth"},
+    };
+    for (const auto& [text, message] : cases) ExpectRefusal({"--ar", folder.Write("room.json", text)}, message);
+    ExpectRefusal({"--ar", "attic"}, "attic: expected a room file");
+    ExpectRefusal({"--ar", folder.Path()}, "camera.txt");
+}
+
+TEST_F(BadInput, AStepThatNeedsAnotherDeviceFails) {
+    ExpectTourRefusals({{"move 0 1 0 0 0 1", "needs a simulated room"},
+                        {"device thermal 2", "needs a phone"},
+                        {"wait end", "needs a recording"}},
+                       TourFailed);
+}
+
 }  // namespace
 }  // namespace app

@@ -6,9 +6,9 @@
 #property float _Cull 0
 #property float _ZWrite 0
 #property float _Blend 1
-#property float _DepthBias 0.01
-#property float _HeightTolerance 0.04
-#property float _MaxDepthBias 0.25
+#property float _DepthBias 0.006
+#property float _HeightTolerance 0.015
+#property float _MaxDepthBias 0.1
 
 varying vec3 worldPosition;
 varying vec4 tint;

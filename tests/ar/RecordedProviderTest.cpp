@@ -1,0 +1,113 @@
+#include "ar/recorded/RecordedProvider.h"
+
+#include <gmock/gmock.h>
+
+#include "support/ArScene.h"
+#include "engine/core/FileError.h"
+#include "support/Near.h"
+#include "support/TempFolder.h"
+
+namespace ar {
+namespace {
+
+std::string BigEndian(std::size_t value, int bytes) {
+    std::string text;
+    while (bytes-- > 0) text += static_cast<char>(value >> 8 * bytes);
+    return text;
+}
+
+/// A 16-bit PNG, uncompressed and with its checksums left at zero, whose top left quarter is 1 m away and the rest 2 m.
+std::string DepthPng(int width, int height) {
+    std::string rows;
+    for (int y = 0; y < height; ++y) {
+        rows += '\0';
+        for (int x = 0; x < width; ++x) rows += BigEndian(x < width / 2 && y < height / 2 ? 5000 : 10000, 2);
+    }
+    const auto chunk = [](const char* kind, const std::string& data) {
+        return BigEndian(data.size(), 4) + kind + data + BigEndian(0, 4);
+    };
+    const std::string length{static_cast<char>(rows.size()), static_cast<char>(rows.size() >> 8)};
+    const std::string complement{static_cast<char>(~length[0]), static_cast<char>(~length[1])};
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", BigEndian(width, 4) + BigEndian(height, 4) + '\x10' + BigEndian(0, 4)) +
+           chunk("IDAT", "\x78\x01\x01" + length + complement + rows + BigEndian(0, 4)) + chunk("IEND", "");
+}
+
+/// Two seconds on a calendar clock, in which an upright camera looks along the world's y and walks 1 m along its x.
+class Recorded : public testing::Test {
+protected:
+    Recorded() { WriteSoundFiles(); }
+
+    void WriteSoundFiles() {
+        folder.Write("camera.txt", "# fx fy cx cy width height\n20 20 15.5 11.5 32 24\n");
+        folder.Write("depth.txt", "1700000000.0 a.png\n1700000002.0 b.png\n");
+        folder.Write("a.png", DepthPng(32, 24));
+        folder.Write("b.png", DepthPng(32, 24));
+        WritePoses("-0.7071068 0 0 0.7071068");
+    }
+
+    void WritePoses(const std::string& rotation) {
+        folder.Write("groundtruth.txt", "1700000000.0 0 3 1.5 " + rotation + "\n1700000002.0 1 3 1.5 " + rotation);
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(Recorded, InterpolatesConvertedPosesAndHoldsTheLast) {
+    RecordedProvider provider(folder.Path());
+    ArScene ar(&provider);
+    ar.Step();
+    ar.Run(1.0f);
+    EXPECT_THAT(ar.rig.camera.Object().Position(), IsNear(Vector3(0.5f, 1.5f, 3.0f)));
+    EXPECT_THAT(ar.rig.camera.Object().Rotation(), IsNear(Quaternion(), 0.1f));
+    EXPECT_FALSE(provider.HasEnded());
+
+    ar.Run(2.0f);
+    EXPECT_TRUE(provider.HasEnded());
+    EXPECT_THAT(ar.rig.camera.Object().Position(), IsNear(Vector3(1.0f, 1.5f, 3.0f)));
+    EXPECT_EQ(ar.occlusion.TryAcquireRawDepth().value().timestamp, 1700000002.0);
+    EXPECT_EQ(ar.occlusion.TryAcquireConfidence().value().bytes[0], 255);
+}
+
+TEST_F(Recorded, ShowsTheImageUprightAndItsRayCastsAgreeWithItsDisplayMatrix) {
+    const std::pair<std::string, Vector2> nearQuarterByRotation[] = {
+        {"-0.7071068 0 0 0.7071068", {0.25f, 0.75f}},
+        {"-0.5 0.5 0.5 0.5", {0.75f, 0.75f}},  // the image's right points down
+    };
+    for (const auto& [rotation, nearQuarter] : nearQuarterByRotation) {
+        WritePoses(rotation);
+        RecordedProvider provider(folder.Path());
+        ArScene ar(&provider, {720, 1280});
+        ar.Step();
+        EXPECT_THAT(ar.rig.camera.Object().Up(), IsNear(Axis::Up));
+
+        for (const Vector2& point : {Vector2(0.25f, 0.25f), {0.25f, 0.75f}, {0.75f, 0.25f}, {0.75f, 0.75f}}) {
+            const Vector3 hit = ar.Cast(point, RaycastTarget::Depth).at(0).pose.position;
+            EXPECT_NEAR(hit.z, point == nearQuarter ? 4.0f : 5.0f, 0.001f) << rotation;
+            EXPECT_THAT(ar.TryUnproject(point).value(), IsNear(hit, 0.001f));
+        }
+    }
+}
+
+TEST_F(Recorded, RefusesBadFilesNamingTheFileAndTheLine) {
+    const std::array<std::string, 3> cases[] = {
+        {"camera.txt", "20 20 15.5 11.5 32", "camera.txt: line 1: expected \"fx fy cx cy width height\""},
+        {"camera.txt", "0 20 15.5 11.5 32 24", "camera.txt: line 1: expected focal lengths"},
+        {"depth.txt", "# nothing\n", "depth.txt: line 2: "},
+        {"depth.txt", "2 a.png\n1 b.png", "depth.txt: line 2: the time is out of order"},
+        {"depth.txt", "1 a.png\n2 gone.png", "depth.txt: line 2: " + folder.PathOf("gone.png")},
+        {"b.png", DepthPng(16, 24), "depth.txt: line 2: " + folder.PathOf("b.png") + ": expected 32x24 pixels"},
+        {"b.png", DepthPng(32, 24).substr(0, 200), "b.png: the image is damaged or cut short"},
+        {"groundtruth.txt", "1700000002 0 nan 0 0 0 0 1", "groundtruth.txt: line 1: expected a number"},
+        {"groundtruth.txt", "1700000002 0 0 0 0 0 0 0", "groundtruth.txt: line 1: expected a quaternion"},
+        {"groundtruth.txt", "1700000000 0 0 0 0 0 0 1", "groundtruth.txt: line 1: the poses end here"},
+        {"confidence.txt", "1700000000 a.png", "a.png: expected 8-bit grey pixels"},
+    };
+    for (const auto& [file, content, message] : cases) {
+        WriteSoundFiles();
+        folder.Write(file, content);
+        EXPECT_THAT([&] { Recording::Load(folder.Path()); }, testing::ThrowsMessage<FileError>(testing::HasSubstr(message)));
+    }
+}
+
+}  // namespace
+}  // namespace ar
