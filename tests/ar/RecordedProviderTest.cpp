@@ -1,9 +1,8 @@
-#include "ar/recorded/RecordedProvider.h"
-
 #include <gmock/gmock.h>
 
-#include "support/ArScene.h"
+#include "ar/recorded/RecordedProvider.h"
 #include "engine/core/FileError.h"
+#include "support/ArScene.h"
 #include "support/Near.h"
 #include "support/TempFolder.h"
 
@@ -105,7 +104,8 @@ TEST_F(Recorded, RefusesBadFilesNamingTheFileAndTheLine) {
     for (const auto& [file, content, message] : cases) {
         WriteSoundFiles();
         folder.Write(file, content);
-        EXPECT_THAT([&] { Recording::Load(folder.Path()); }, testing::ThrowsMessage<FileError>(testing::HasSubstr(message)));
+        EXPECT_THAT([&] { Recording::Load(folder.Path()); },
+                    testing::ThrowsMessage<FileError>(testing::HasSubstr(message)));
     }
 }
 

@@ -1,13 +1,12 @@
-#include "ar/simulated/SimulatedPhone.h"
-
 #include <gmock/gmock.h>
 
-#include "support/ArScene.h"
 #include "ar/PointCloudManager.h"
 #include "ar/TrackedImageManager.h"
 #include "ar/simulated/PhoneCarrier.h"
+#include "ar/simulated/SimulatedPhone.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Routine.h"
+#include "support/ArScene.h"
 #include "support/Near.h"
 
 namespace ar {
@@ -93,7 +92,8 @@ TEST(SimulatedPhone, FindsATableAsOverlappingPlanesThatSpillAndAreThenSubsumed) 
     for (const Plane* plane : ar.rig.planes.Planes()) {
         EXPECT_TRUE(plane->IsHorizontal()) << "walls were not asked for";
         for (const Vector2& corner : plane->Boundary()) {
-            EXPECT_GT(plane->Object().TransformPoint(AtHeight(corner, 0.0f)).z, 0.5f) << "the camera has not looked there";
+            EXPECT_GT(plane->Object().TransformPoint(AtHeight(corner, 0.0f)).z, 0.5f)
+                << "the camera has not looked there";
         }
     }
 }

@@ -1,13 +1,12 @@
-#include "omvira/placement/ARPlaneSurfaces.h"
-
 #include <gmock/gmock.h>
 
-#include "support/ArScene.h"
 #include "ar/simulated/SimulatedPhone.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "omvira/placement/ARPlaneSurfaces.h"
+#include "support/ArScene.h"
 #include "support/Near.h"
 #include "support/TestApp.h"
 
