@@ -36,17 +36,26 @@ struct BoxRoom {
         return frame;
     }
 
-private:
-    void AddPoint(ScanFrame& frame, const Ray& ray) {
-        float distance = ray.direction.y < 0.0f ? (floorHeight - ray.origin.y) / ray.direction.y : Infinity;
+    struct Hit {
+        float distance = Infinity;
         bool facesUp = true;
+    };
+
+    /// Without noise.
+    [[nodiscard]] Hit Raycast(const Ray& ray) const {
+        Hit hit;
+        if (ray.direction.y < 0.0f) hit.distance = (floorHeight - ray.origin.y) / ray.direction.y;
         for (const ObstacleVolume& box : boxes) {
             const float entry = box.Raycast(ray).value_or(Infinity);
-            if (entry >= distance) continue;
-            distance = entry;
-            facesUp = ray.GetPoint(entry).y > box.Top() - 0.001f;
+            if (entry < hit.distance) hit = {entry, ray.GetPoint(entry).y > box.Top() - 0.001f};
         }
-        frame.Add(ray.GetPoint(distance * (1.0f + random.Range(-noise, noise))), facesUp);
+        return hit;
+    }
+
+private:
+    void AddPoint(ScanFrame& frame, const Ray& ray) {
+        const Hit hit = Raycast(ray);
+        frame.Add(ray.GetPoint(hit.distance * (1.0f + random.Range(-noise, noise))), hit.facesUp);
     }
 };
 
