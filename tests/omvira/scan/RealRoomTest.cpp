@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +7,7 @@
 #include "ar/recorded/RecordedProvider.h"
 #include "omvira/scan/map/RoomSurfaceMap.h"
 #include "support/ScanningPhone.h"
+#include "support/TestData.h"
 
 namespace omvira {
 namespace {
@@ -46,10 +46,9 @@ void ExpectMapOfRecording(const std::filesystem::path& folder) {
 }
 
 TEST(RealRooms, EveryRecordingGivesItsFloorAndItsLargestSurface) {
-    const char* data = std::getenv("OMVIRA_TEST_DATA");
-    if (!data) GTEST_SKIP() << "OMVIRA_TEST_DATA is not set";
+    SKIP_WITHOUT_TEST_DATA();
     int recordings = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(data) / "recordings")) {
+    for (const auto& entry : std::filesystem::directory_iterator(TestDataPath("recordings"))) {
         if (!std::filesystem::exists(entry.path() / "reference.json")) continue;
         SCOPED_TRACE(entry.path().filename());
         ExpectMapOfRecording(entry.path());
