@@ -1,8 +1,7 @@
-#include "omvira/scan/MapFrame.h"
-
 #include "ar/AnchorManager.h"
 #include "ar/Origin.h"
 #include "ar/Plane.h"
+#include "omvira/scan/MapFrame.h"
 #include "support/BoxRoomProvider.h"
 #include "support/Near.h"
 #include "support/ScanningPhone.h"

@@ -41,7 +41,8 @@ void ExpectMapOfRecording(const std::filesystem::path& folder) {
     EXPECT_EQ(phone.source.Mapping(), MappingState::Verified);
     EXPECT_TRUE(map.Floor().IsTrusted());
     EXPECT_NEAR(map.Floor().Height(), reference["floorZ"].get<float>(), Tolerance);
-    std::printf("FLOOR %s %f frames %d\n", folder.c_str(), map.Floor().Height() - reference["floorZ"].get<float>(), map.FramesIntegrated());
+    std::printf("FLOOR %s %f frames %d\n", folder.c_str(), map.Floor().Height() - reference["floorZ"].get<float>(),
+                map.FramesIntegrated());
     ExpectLevelAtLargestSurface(map, reference);
 }
 

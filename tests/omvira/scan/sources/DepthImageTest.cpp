@@ -50,8 +50,7 @@ TEST_F(DepthSnapshotTest, RefusesImagesThatAreNotWhatTheyClaim) {
              [](ar::CpuImage& image) { image.bytes = image.bytes.first(image.bytes.size() - 1); },
              [](ar::CpuImage& image) { image.rowStride = -image.rowStride; },
              [](ar::CpuImage& image) { image.rowStride = std::numeric_limits<int>::max(); },
-             [](ar::CpuImage& image) { image.pixelStride = 0; },
-             [](ar::CpuImage& image) { image.height = 1; },
+             [](ar::CpuImage& image) { image.pixelStride = 0; }, [](ar::CpuImage& image) { image.height = 1; },
              [](ar::CpuImage& image) { image.format = ar::PixelFormat::Unknown; }}) {
         ar::CpuImage badDepth = depth;
         ar::CpuImage badConfidence = confidence;
@@ -145,8 +144,7 @@ TEST(MappingSelfCheck, VerifiesALeaderAssumesAmongEqualsAndOtherwiseGivesUp) {
                           Case{{0.2f, 0.075f, 0.03f}, 99, MappingState::Verified, 2, 6},
                           Case{{0.06f, 0.045f, 0.03f}, 99, MappingState::Assumed, 1, 24},
                           Case{{0.5f, 0.13f}, 99, MappingState::Unverifiable, 0, 24},
-                          Case{{}, 0, MappingState::Unverifiable, 0, 16},
-                          Case{{}, 1, MappingState::Checking, 0, 50}}) {
+                          Case{{}, 0, MappingState::Unverifiable, 0, 16}, Case{{}, 1, MappingState::Checking, 0, 50}}) {
         MappingSelfCheck check(4);
         do {
             for (int i = 0; i < std::ssize(c.errors); ++i) check.AddSample(i, c.errors[i]);

@@ -42,7 +42,8 @@ TEST_P(DisplayConventionTest, IsFoundOutAndGivesPointsOnTheRoomsSurfaces) {
     source.Begin();
     ASSERT_GT(Step(3), 0);
 
-    EXPECT_THAT(log, ElementsAre(HasSubstr("using " + truth.ToString() + " after 1 image(s). Candidates: row-vector ")));
+    EXPECT_THAT(log,
+                ElementsAre(HasSubstr("using " + truth.ToString() + " after 1 image(s). Candidates: row-vector ")));
     EXPECT_TRUE(frame.AllowCarving());
     EXPECT_GT(frame.Count(), 3000);
     int agreeing = 0;
