@@ -161,9 +161,9 @@ void MediaInput::FeedDecoder() {
         Check(result, isCamera ? "a camera that stays connected" : IntactData);
         if (packet->stream_index != track->index || packet->size == 0) return;
 
-        // A camera garbles a picture now and then, and goes on.
+        // Neither is damage: a camera garbles a picture now and then, and many MP3 files end in a tag.
         const int sent = avcodec_send_packet(decoder.get(), packet.get());
-        if (!isCamera) Check(sent, IntactData);
+        if (!isCamera && decoder->codec_id != AV_CODEC_ID_MP3) Check(sent, IntactData);
     }
 }
 
