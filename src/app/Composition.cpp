@@ -89,6 +89,8 @@ void Compose(SceneFile& file, Machine& machine) {
     SceneObject& session = SceneObject::Create("Omvira");
     auto& manager = session.AddComponent<OmviraManager>();
     auto& interaction = session.AddComponent<InteractionController>();
+    // Before the rigs, so that it hears the notices of their first frame.
+    AddHud(file, manager, interaction);
 
     SessionWiring wiring{.config = file.config, .theme = file.theme};
     wiring.placedObjectsRoot = &SceneObject::Create("Placed Objects");
@@ -96,7 +98,6 @@ void Compose(SceneFile& file, Machine& machine) {
     AddDesktopRig(file, wiring);
     AddDesktopImageTargets(manager, wiring);
     manager.Initialize(std::move(wiring));
-    AddHud(file, manager, interaction);
 
     Scene::Current().Environment() = file.environment;
     file.CreateObjects();
