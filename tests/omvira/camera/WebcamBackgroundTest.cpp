@@ -1,9 +1,8 @@
-#include "omvira/camera/WebcamBackground.h"
-
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "omvira/camera/WebcamBackground.h"
 #include "omvira/core/OmviraManager.h"
 #include "omvira/core/config/OmviraConfig.h"
 #include "omvira/core/theme/OmviraTheme.h"
@@ -160,7 +159,9 @@ TEST(CameraPicture, StandsUprightAndCoversTheViewUnstretchedInBothOrientations) 
 
 TEST(CameraPicture, TheButtonCyclesToOffAndBack) {
     TestApp app(BareScene, {.camera = TestClip("quadrants.mp4")});
-    const auto showsClip = [&] { return testing::Value(Probe(app.Picture(), 0.3f, 0.6f), IsColor({1.0f, 0.0f, 0.0f}, 8)); };
+    const auto showsClip = [&] {
+        return testing::Value(Probe(app.Picture(), 0.3f, 0.6f), IsColor({1.0f, 0.0f, 0.0f}, 8));
+    };
     app.Play(R"(wait 0.2
                 expect "Camera: quadrants.mp4"
                 expect-log "Camera image 256x144, rotation 0, mirrored False.")");

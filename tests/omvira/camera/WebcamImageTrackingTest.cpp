@@ -1,5 +1,3 @@
-#include "omvira/camera/recognition/WebcamImageTracking.h"
-
 #include <atomic>
 #include <thread>
 
@@ -9,6 +7,7 @@
 #include "omvira/camera/DesktopImageTargetSimulator.h"
 #include "omvira/camera/WebcamBackground.h"
 #include "omvira/camera/recognition/ImageTargetDetectors.h"
+#include "omvira/camera/recognition/WebcamImageTracking.h"
 #include "support/FoundImages.h"
 #include "support/Media.h"
 #include "support/Near.h"
@@ -41,7 +40,8 @@ public:
         return {targets.at(0).name};
     }
 
-    std::vector<ImageDetection> Detect(const std::vector<std::uint8_t>& gray, int, int, const CameraIntrinsics& intrinsics) override {
+    std::vector<ImageDetection> Detect(const std::vector<std::uint8_t>& gray, int, int,
+                                       const CameraIntrinsics& intrinsics) override {
         script.gray = gray;
         script.intrinsics = intrinsics;
         return script.detect();
@@ -138,7 +138,9 @@ TEST_F(RecognitionThread, AFailingPlugInIsReportedOnce) {
     Run(30);
     EXPECT_EQ(app->Log().Count("Webcam image analysis failed: too dark"), 1);
 
-    ImageTargetDetectors::Factory = []() -> std::unique_ptr<IImageTargetDetector> { throw std::runtime_error("no licence"); };
+    ImageTargetDetectors::Factory = []() -> std::unique_ptr<IImageTargetDetector> {
+        throw std::runtime_error("no licence");
+    };
     Launch();
     Run(5);
     EXPECT_EQ(app->Log().Count("Webcam image recognition is not available: no licence"), 1);
