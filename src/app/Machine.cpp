@@ -69,6 +69,7 @@ Ports Machine::Ports() {
     ports.rasterizer = &rasterizer;
     ports.audio = audio.get();
     ports.cameras = &cameras;
+    ports.navigation = &navigation;
     return ports;
 }
 

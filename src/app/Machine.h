@@ -11,6 +11,7 @@
 #include "platform/audio/OpenAlOutput.h"
 #include "platform/gl/GlGraphics.h"
 #include "platform/media/FFmpegCameras.h"
+#include "platform/navigation/RecastNavigation.h"
 #include "platform/text/CairoRasterizer.h"
 #include "platform/text/PangoTypesetter.h"
 #include "platform/window/Window.h"
@@ -28,6 +29,7 @@ struct Machine {
     ShaderLibrary shaders;
     platform::PangoTypesetter typesetter;
     platform::CairoRasterizer rasterizer;
+    platform::RecastNavigation navigation;
     ar::SimulatedAndroid android;
     std::unique_ptr<ar::Provider> arProvider;  ///< none without AR
     std::unique_ptr<Device> device;

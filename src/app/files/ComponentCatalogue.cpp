@@ -8,6 +8,11 @@
 #include "engine/text/TextRenderer.h"
 #include "omvira/modules/InfoCard.h"
 #include "omvira/modules/ModulePlacement.h"
+#include "omvira/modules/story/StoryCharacter.h"
+#include "omvira/modules/story/StoryPoint.h"
+#include "omvira/modules/story/StoryStage.h"
+#include "omvira/modules/InfoCard.h"
+#include "omvira/modules/ModulePlacement.h"
 
 namespace app {
 namespace {
@@ -29,9 +34,24 @@ std::span<const ComponentKind> ComponentCatalogue() {
         Kind<Light>(),
         Kind<SphereCollider>(),
         Kind<TextRenderer>(),
-
         Kind<omvira::InfoCard>(),
         Kind<omvira::ModulePlacement>(),
+        Kind<omvira::StoryCharacter>(),
+        Kind<omvira::StoryPoint>(),
+        Kind<omvira::StoryStage>(),
+
+        Kind<Animator>(),
+        Kind<AudioSource>(),
+        Kind<BoxCollider>(),
+        Kind<CapsuleCollider>(),
+        Kind<Light>(),
+        Kind<SphereCollider>(),
+        Kind<TextRenderer>(),
+        Kind<omvira::InfoCard>(),
+        Kind<omvira::ModulePlacement>(),
+        Kind<omvira::StoryCharacter>(),
+        Kind<omvira::StoryPoint>(),
+        Kind<omvira::StoryStage>(),
     };
     // clang-format on
     return catalogue;
