@@ -11,8 +11,6 @@
 #include "omvira/modules/story/StoryCharacter.h"
 #include "omvira/modules/story/StoryPoint.h"
 #include "omvira/modules/story/StoryStage.h"
-#include "omvira/modules/InfoCard.h"
-#include "omvira/modules/ModulePlacement.h"
 
 namespace app {
 namespace {
