@@ -18,11 +18,13 @@ namespace omvira {
 class ARPlacementSurface;
 class ARPlaneSurfaces;
 class CameraImageSwitch;
+class ContactDepthView;
 class DesktopPlacementSurface;
 class IPlacementSurface;
 class InteractionController;
 class OmviraHUD;
 class PlacedObjectRegistry;
+class RoomScanner;
 class VirtualGround;
 class WebcamBackground;
 struct OmviraConfig;
@@ -93,6 +95,8 @@ public:
     [[nodiscard]] Camera* ARCamera() const { return wiring.arCamera; }
     [[nodiscard]] ar::PlaneManager* PlaneManager() const { return wiring.planeManager; }
     [[nodiscard]] ar::Occlusion* OcclusionManager() const { return occlusionManager; }
+    /// None without a plane manager.
+    [[nodiscard]] omvira::RoomScanner* RoomScanner() const { return roomScanner; }
     [[nodiscard]] Camera* DesktopCamera() const { return wiring.desktopCamera; }
     [[nodiscard]] VirtualGround* DesktopGround() const { return wiring.desktopGround; }
     [[nodiscard]] WebcamBackground* CameraFeed() const { return wiring.cameraFeed; }
@@ -146,6 +150,7 @@ private:
     std::unique_ptr<PlacedObjectRegistry> registry;
     std::unique_ptr<CameraImageSwitch> cameraImage;
     Ref<ARPlaneSurfaces> planeSurfaces;
+    Ref<omvira::RoomScanner> roomScanner;
     Ref<ar::Occlusion> occlusionManager;
     Ref<OmviraHUD> hud;
     Ref<InteractionController> interaction;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
+
 namespace omvira {
 
 enum class FloorState {
@@ -7,5 +9,8 @@ enum class FloorState {
     Candidate,  ///< a level is chosen, but not yet trusted
     Trusted,
 };
+constexpr auto NamesOf(FloorState) {
+    return engine::Names("Unknown", "Candidate", "Trusted");
+}
 
 }  // namespace omvira
