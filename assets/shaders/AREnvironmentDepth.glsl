@@ -3,13 +3,10 @@
 #queue 1001
 #fullscreen
 #include "include/SensorImage.glsl"
+#include "include/EnvironmentSlack.glsl"
 #property float _ColorWrite 0
 
 #ifndef VERTEX
-
-// Real surfaces are pushed back by more than their noise, so that what lies on them does not flicker.
-const float Slack = 0.03;  // metres
-const float SlackPerMeter = 0.02;
 
 // 1 / depth, which is linear across a flat surface, and whether the pixel has one. Red and green are millimetres.
 vec2 Nearness(ivec2 pixel, ivec2 size) {
@@ -25,10 +22,7 @@ float EnvironmentDepth() {
     vec2 share = fract(position);
     vec2 blend = mix(mix(Nearness(first, size), Nearness(first + ivec2(1, 0), size), share.x),
                      mix(Nearness(first + ivec2(0, 1), size), Nearness(first + ivec2(1, 1), size), share.x), share.y);
-    if (blend.y < 0.25) return 1.0;
-
-    float meters = blend.y / blend.x * (1.0 + SlackPerMeter) + Slack;
-    return clamp((_Projection[3][2] / meters - _Projection[2][2]) * 0.5 + 0.5, 0.0, 1.0);
+    return blend.y < 0.25 ? 1.0 : BufferDepth(WithSlack(blend.y / blend.x));
 }
 
 void main() {
