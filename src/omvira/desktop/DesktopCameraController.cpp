@@ -2,6 +2,7 @@
 
 #include "engine/authoring/Fields.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "omvira/desktop/OrbitMath.h"
 #include "omvira/interaction/GestureReader.h"
@@ -40,6 +41,7 @@ void DesktopCameraController::ListFields(Fields& fields) {
     fields("yaw", orbit.yaw);
     fields("pitch", orbit.pitch);
     fields("distance", orbit.distance);
+    fields("minViewWidth", minViewWidth, {0.0f, 100.0f});
     fields("pitchLimits", pitchLimits);
     fields("distanceLimits", distanceLimits);
     fields("orbitDegreesPerPixel", orbitDegreesPerPixel);
@@ -50,6 +52,10 @@ void DesktopCameraController::ListFields(Fields& fields) {
 }
 
 void DesktopCameraController::Awake() {
+    if (const Camera* camera = Object().GetComponent<Camera>()) {
+        const float widthPerMeter = 2.0f * std::tan(0.5f * camera->fieldOfView * DegToRad) * camera->Aspect();
+        orbit.distance = std::max(orbit.distance, minViewWidth / widthPerMeter);
+    }
     startOrbit = orbit;
     ApplyOrbit();
 }

@@ -52,6 +52,7 @@ private:
     Orbit startOrbit;
     std::optional<Walk> walk;
 
+    float minViewWidth = 0.0f;  ///< metres around the pivot that the opening view shows, however narrow the screen
     Vector2 pitchLimits{5.0f, 85.0f};     ///< degrees
     Vector2 distanceLimits{0.4f, 12.0f};  ///< metres
     float orbitDegreesPerPixel = 0.25f;
