@@ -5,12 +5,11 @@
 #include "ar/Occlusion.h"
 #include "ar/Plane.h"
 #include "ar/RaycastManager.h"
-#include "engine/render/Camera.h"
 #include "omvira/core/OmviraManager.h"
 #include "omvira/placement/ARPlaneSurfaces.h"
 #include "support/Near.h"
-#include "support/Pixels.h"
 #include "support/TestApp.h"
+#include "support/WorldPixels.h"
 
 namespace app {
 namespace {
@@ -28,14 +27,6 @@ std::string SceneWith(std::string_view objects = "") {
         "config": {{ "placeables": [ {{ "prefab": "Crate" }}, {{ "prefab": "Sign", "placeOn": "Wall" }} ] }},
         "objects": [ {} ] }})",
                        objects);
-}
-
-Vector2 FractionOf(const Vector3& worldPoint) {
-    return Camera::Main()->TryWorldToScreenPoint(worldPoint).value() / ScreenSize();
-}
-
-Color32 PixelOf(const Image& picture, const Vector3& worldPoint) {
-    return Probe(picture, FractionOf(worldPoint).x, FractionOf(worldPoint).y);
 }
 
 void TapAt(TestApp& app, const Vector3& worldPoint) {
@@ -58,12 +49,8 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, ArMode, testing::Values(Vector2Int(640, 360), Vector2Int(360, 640)),
                          [](const auto& size) { return size.param.x > size.param.y ? "Landscape" : "Portrait"; });
 
-TEST_P(ArMode, ATapPlacesOnTheFloorOnATableAtItsGroupsHeightAndOnAWall) {
+TEST_P(ArMode, ATapPlacesOnATableAtItsGroupsHeightOnTheFloorAndOnAWall) {
     TestApp app(SceneWith(), Classroom());
-    app.RunSeconds(4.0f);
-    TapAt(app, FreeFloor);
-    EXPECT_THAT(app.Object("Anchor").Position(), IsNear(FreeFloor, 0.03f));
-
     app.Play(LookAtTheTable);
     const std::vector<ar::Hit> hits = PlanesOverTheTable(app, TableTop);
     ASSERT_GE(hits.size(), 2u);
@@ -72,6 +59,10 @@ TEST_P(ArMode, ATapPlacesOnTheFloorOnATableAtItsGroupsHeightAndOnAWall) {
     TapAt(app, TableTop);
     EXPECT_NEAR(app.Object("Anchor").Position().y, groupHeight, 1e-5f);
     EXPECT_THAT(app.Object("Anchor").Position(), IsNear(TableTop, 0.05f));
+
+    app.Play("move 0 1.4 0 0 25 1\nwait 3");
+    TapAt(app, FreeFloor);
+    EXPECT_THAT(app.Object("Anchor").Position(), IsNear(FreeFloor, 0.03f));
 
     app.Play("move 0 1.4 0 110 0 1\nwait 3\npress \"Sign\"\ntap 0.5 0.5");
     const Vector3 towardsWall = YawRotation(110.0f) * Axis::Forward;

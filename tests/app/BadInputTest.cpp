@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "app/Program.h"
+#include "engine/core/Files.h"
 #include "platform/pictures/Pictures.h"
+#include "support/Media.h"
 #include "support/TempFolder.h"
 
 namespace app {
@@ -158,6 +160,24 @@ TEST_F(BadInput, PicturesAndModels) {
     });
 }
 
+TEST_F(BadInput, VideosSoundsAndCameraClips) {
+    const std::string film = engine::ReadFile(TestClip("counter.mp4"));
+    const std::string damaged = folder.Write("short.mp4", film.substr(0, film.size() / 2));
+    const std::string url = "http://localhost/film.mp4";
+    for (const std::string key : {"video", "audio"}) {
+        const auto withMedia = [&](const std::string& path) {
+            return fmt::format(R"({{ "config": {{ "imageTargets": [ {{ "media": {{ "{}": "{}" }} }} ] }} }})", key,
+                               path);
+        };
+        ExpectSceneRefusals({
+            {withMedia("short.mp4"), "short.mp4: expected"},
+            {withMedia(url), fmt::format(R"(media.{}: expected the path of a local file, found "{}")", key, url)},
+        });
+    }
+    ExpectRefusal({"--camera", damaged}, "short.mp4: expected");
+    ExpectRefusal({"--camera", url}, url + ": expected");
+}
+
 TEST_F(BadInput, ThemesAndHudDocuments) {
     const std::map<std::string, std::vector<Case>> casesByKey{
         {"theme",
@@ -206,7 +226,7 @@ TEST_F(BadInput, AStepThatFailsEndsWithStatusOneAndItsLine) {
                         {R"(press "help-close")", R"(the HUD shows no "help-close")"},
                         {R"(tap "Off")", R"(there is no active object "Off")"},
                         {R"(tap "Behind")", R"("Behind" is not on the screen)"},
-                        {"report taken", "could not write"}},
+                        {"report taken", "taken: expected a file that can be created"}},
                        TourFailed);
 }
 

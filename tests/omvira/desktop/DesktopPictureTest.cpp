@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 #include "omvira/Prelude.h"
-#include "support/Pixels.h"
 #include "support/TestApp.h"
+#include "support/WorldPixels.h"
 
 namespace omvira {
 namespace {
@@ -13,11 +13,6 @@ constexpr const char* CrateScene = R"({
     "config": { "useDeviceCamera": false, "placeables": [
         { "prefab": "Crate", "info": { "title": "A <b>crate</i>" } },
         { "displayName": "Hanging", "prefab": "Crate", "placeOn": "Wall" } ] } })";
-
-Color32 PixelAt(const Image& picture, const Vector3& worldPoint) {
-    const Vector2Int point(Camera::Main()->TryWorldToScreenPoint(worldPoint).value());
-    return picture.At(point.x, point.y);
-}
 
 /// In the middle of the screen, where the HUD has nothing.
 int CountYellow(const Image& picture, float fromHeight, float toHeight) {
@@ -39,13 +34,13 @@ TEST(DesktopPicture, TheGridHasHalfMetreCellsAndItsButtonHidesFloorAndWall) {
     const Vector3 onWall{0.25f, 0.25f, 2.0f};
 
     const Image shown = app.Picture();
-    EXPECT_GT(PixelAt(shown, onLine).r, PixelAt(shown, inCell).r + 40);
-    EXPECT_THAT(PixelAt(shown, inCell), Not(IsColor(sky)));
-    EXPECT_GT(PixelAt(shown, onWall).b, PixelAt(shown, inCell).b) << "the wall tints the floor behind it once more";
+    EXPECT_GT(PixelOf(shown, onLine).r, PixelOf(shown, inCell).r + 40);
+    EXPECT_THAT(PixelOf(shown, inCell), Not(IsColor(sky)));
+    EXPECT_GT(PixelOf(shown, onWall).b, PixelOf(shown, inCell).b) << "the wall tints the floor behind it once more";
 
     app.Play(R"(press "planes-button")");
     const Image hidden = app.Picture();
-    for (const Vector3& point : {onLine, inCell, onWall}) EXPECT_THAT(PixelAt(hidden, point), IsColor(sky));
+    for (const Vector3& point : {onLine, inCell, onWall}) EXPECT_THAT(PixelOf(hidden, point), IsColor(sky));
 }
 
 TEST(DesktopPicture, ASelectedObjectShowsItsRingAndOnRequestItsLabel) {
