@@ -8,6 +8,8 @@
 #include "engine/text/TextRenderer.h"
 #include "omvira/modules/InfoCard.h"
 #include "omvira/modules/ModulePlacement.h"
+#include "omvira/modules/eco/heat_scout/HeatScoutGame.h"
+#include "omvira/modules/eco/light_hunter/LightHunterGame.h"
 #include "omvira/modules/story/StoryCharacter.h"
 #include "omvira/modules/story/StoryPoint.h"
 #include "omvira/modules/story/StoryStage.h"
@@ -32,11 +34,16 @@ std::span<const ComponentKind> ComponentCatalogue() {
         Kind<Light>(),
         Kind<SphereCollider>(),
         Kind<TextRenderer>(),
+        Kind<omvira::ForestTree>(),
+        Kind<omvira::HeatScoutGame>(),
         Kind<omvira::InfoCard>(),
+        Kind<omvira::LightHunterGame>(),
         Kind<omvira::ModulePlacement>(),
+        Kind<omvira::SchoolRoom>(),
         Kind<omvira::StoryCharacter>(),
         Kind<omvira::StoryPoint>(),
         Kind<omvira::StoryStage>(),
+        Kind<omvira::TowerSite>(),
 
         Kind<Animator>(),
         Kind<AudioSource>(),

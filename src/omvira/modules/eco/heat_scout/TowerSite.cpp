@@ -1,0 +1,20 @@
+#include "omvira/modules/eco/heat_scout/TowerSite.h"
+
+#include "engine/authoring/Fields.h"
+#include "omvira/modules/eco/EcoProps.h"
+
+namespace omvira {
+
+void TowerSite::ListFields(Fields& fields) {
+    fields("marker", marker);
+    fields("tower", tower);
+    fields("radius", radius, {0.0f, 100.0f});
+}
+
+void TowerSite::SetBuilt(bool value) {
+    built = value;
+    EcoProps::Show(marker, !built);
+    EcoProps::Show(tower, built);
+}
+
+}  // namespace omvira
