@@ -92,7 +92,9 @@ struct PangoTypesetter::Fonts {
         pango_layout_set_alignment(layout.get(), ToPango(block.align));
         pango_layout_set_spacing(layout.get(), ToPango(block.lineSpacing));
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-        if (block.wrapWidth < WidestWrap) pango_layout_set_width(layout.get(), std::max(1, ToPango(block.wrapWidth)));
+        // Pango breaks lines with the spacing at their ends counted, but measures them without it.
+        const float wrapWidth = block.wrapWidth + std::max(0.0f, block.letterSpacing);
+        if (wrapWidth < WidestWrap) pango_layout_set_width(layout.get(), std::max(1, ToPango(wrapWidth)));
         return layout;
     }
 

@@ -109,13 +109,14 @@ TEST_F(DrawnUI, ALabelIsOutlinedAndSpacedAndKeepsItsPicture) {
     label->style.alignSelf = Align::Start;
     label->style.fontSize = 60;
     label->style.color = Red;
-    const float plainWidth = document.ScreenRect(*label).width;
+    const Rect plain = document.ScreenRect(*label);
     label->style.letterSpacing = 10;
     label->style.outlineWidth = 3;
     label->style.outlineColor = Green;
 
     const Rect rect = document.ScreenRect(*label);
-    EXPECT_NEAR(rect.width, plainWidth + 30, 1);
+    EXPECT_NEAR(rect.width, plain.width + 30, 1);
+    EXPECT_EQ(MeasureText(label->Block(rect.width)).y, plain.height) << "it wraps in its own width";
     EXPECT_GT(CountOf(Red, CaptureScreen(), rect), 500);
     EXPECT_GT(CountOf(Green, CaptureScreen(), rect), 500);
 
