@@ -10,6 +10,7 @@
 #include "omvira/modules/ModulePlacement.h"
 #include "omvira/modules/eco/heat_scout/HeatScoutGame.h"
 #include "omvira/modules/eco/light_hunter/LightHunterGame.h"
+#include "omvira/modules/portal/PortalController.h"
 #include "omvira/modules/story/StoryCharacter.h"
 #include "omvira/modules/story/StoryPoint.h"
 #include "omvira/modules/story/StoryStage.h"
@@ -39,6 +40,7 @@ std::span<const ComponentKind> ComponentCatalogue() {
         Kind<omvira::InfoCard>(),
         Kind<omvira::LightHunterGame>(),
         Kind<omvira::ModulePlacement>(),
+        Kind<omvira::PortalController>(),
         Kind<omvira::SchoolRoom>(),
         Kind<omvira::StoryCharacter>(),
         Kind<omvira::StoryPoint>(),

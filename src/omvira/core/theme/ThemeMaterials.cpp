@@ -1,0 +1,22 @@
+#include "omvira/core/theme/ThemeMaterials.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "omvira/core/theme/OmviraTheme.h"
+
+namespace omvira::ThemeMaterials {
+
+MaterialPtr CopyOrCreate(const MaterialPtr& source, std::string_view shaderName) {
+    return source ? source->Copy(source->Name()) : Material::Create(Shader::Find(shaderName));
+}
+
+MaterialPtr Plain(const OmviraTheme* theme, const Color& color) {
+    MaterialPtr material = CopyOrCreate(theme ? theme->imageTargetMaterial : nullptr, Shader::Unlit);
+    if (!material) return nullptr;
+
+    material->SetMainTexture(nullptr);
+    material->SetColor(color);
+    return material;
+}
+
+}  // namespace omvira::ThemeMaterials

@@ -1,0 +1,129 @@
+#include "omvira/modules/portal/PortalController.h"
+
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "engine/authoring/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "omvira/camera/CameraImageSwitch.h"
+#include "omvira/core/OmviraManager.h"
+#include "omvira/core/theme/OmviraTheme.h"
+#include "omvira/core/theme/ThemeMaterials.h"
+#include "omvira/core/utility/OmviraLog.h"
+#include "omvira/core/utility/RenderOrder.h"
+#include "omvira/desktop/DesktopCameraController.h"
+#include "omvira/modules/portal/PortalMeshes.h"
+#include "omvira/modules/portal/PortalText.h"
+
+namespace omvira {
+namespace {
+
+constexpr Vector3 WalkStart{0.0f, 1.5f, 3.0f};  ///< the eye, in the portal's space
+
+MaterialPtr MakeMaskMaterial(const MaterialPtr& source, std::string_view shaderName) {
+    MaterialPtr material = ThemeMaterials::CopyOrCreate(source, shaderName);
+    if (material) {
+        material->SetRenderQueue(RenderOrder::PortalMask);
+    } else {
+        OmviraLog::Warning(fmt::format("The theme has no material for '{0}'. Run Setup.", shaderName));
+    }
+    return material;
+}
+
+MaterialPtr MakeSkyMaterial(const OmviraTheme* theme, const Color& color) {
+    MaterialPtr material = ThemeMaterials::Plain(theme, color);
+    if (!material) return nullptr;
+
+    material->SetName("Portal Sky");
+    material->SetRenderQueue(RenderQueue::Opaque + 1);
+    material->Set(Property::Cull, CullMode::Off);
+    return material;
+}
+
+void SetShown(SceneObject* part, bool shown) {
+    if (part) part->SetActive(shown);
+}
+
+}  // namespace
+
+void PortalController::ListFields(Fields& fields) {
+    fields("doorWidth", doorWidth, {0.5f, 100.0f});
+    fields("doorHeight", doorHeight, {1.0f, 100.0f});
+    fields("worldSize", worldSize, {0.1f, 1000.0f});
+    fields("skyColor", skyColor);
+    fields("insideWorld", insideWorld);
+}
+
+void PortalController::OnModeReady(OmviraMode) {
+    crossing.emplace(doorWidth, doorHeight);
+    if (!shell) BuildParts();
+    ApplyState();
+    if (IsPlaced()) WalkUpToDoor();
+}
+
+void PortalController::OnPlaced() {
+    ApplyState();
+    if (IsModeReady()) WalkUpToDoor();
+}
+
+void PortalController::LateUpdate() {
+    const Camera* camera = ViewCamera();
+    if (!crossing || !camera || !IsPlaced()) return;
+    if (crossing->Update(Object().InverseTransformPoint(camera->Object().Position()))) ApplyState();
+}
+
+void PortalController::OnModuleDisabled() {
+    crossing.reset();
+    ApplyState();
+    if (DesktopCameraController* walker = std::exchange(walkingCamera, nullptr)) walker->ExitWalkMode();
+    OmviraModule::OnModuleDisabled();
+}
+
+/// Parts of one queue draw in the order in which they were made, so the doorway clears what the shell wrote behind it.
+void PortalController::BuildParts() {
+    const OmviraTheme* theme = Theme();
+    const MaterialPtr occluder = MakeMaskMaterial(theme ? theme->occluderMaterial : nullptr, "Halvorn Omvira/Occluder");
+    const MaterialPtr depthClear =
+        MakeMaskMaterial(theme ? theme->depthClearMaterial : nullptr, "Halvorn Omvira/Depth Clear");
+    const MeshPtr doorway = PortalMeshes::Doorway(doorWidth, doorHeight);
+
+    shell = Part("Portal Mask", PortalMeshes::Shell(doorWidth, doorHeight, worldSize), occluder);
+    doorClear = Part("Portal Doorway", doorway, depthClear);
+    doorOccluder = Part("Portal Doorway (inside)", doorway, occluder);
+    sky = Part("Portal Sky", PortalMeshes::Sky(worldSize), MakeSkyMaterial(theme, skyColor));
+}
+
+SceneObject* PortalController::Part(std::string name, MeshPtr mesh, MaterialPtr material) const {
+    SceneObject& part = SceneObject::Create(std::move(name), &Object());
+    part.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    return &part;
+}
+
+void PortalController::ApplyState() const {
+    const bool isInside = State() == PortalState::Inside;
+    SetShown(shell, !isInside);
+    SetShown(doorClear, State() == PortalState::Outside);
+    SetShown(doorOccluder, isInside);
+    SetShown(sky, IsPlaced());
+    SetInfoLine(PortalText::Line(State()));
+
+    if (!Manager()) return;
+    if (isInside) {
+        Manager()->CameraImage().PauseOcclusion(this);
+    } else {
+        Manager()->CameraImage().ResumeOcclusion(this);
+    }
+}
+
+/// Only the desktop camera has a controller.
+void PortalController::WalkUpToDoor() {
+    const Camera* camera = ViewCamera();
+    walkingCamera = camera ? camera->Object().GetComponent<DesktopCameraController>() : nullptr;
+    if (!walkingCamera) return;
+    walkingCamera->EnterWalkMode(Object().TransformPoint(WalkStart), YawOf(-Object().Forward()));
+}
+
+}  // namespace omvira
