@@ -10,8 +10,15 @@
 #include "omvira/core/OmviraManager.h"
 #include "omvira/core/RealWorldOcclusion.h"
 #include "omvira/core/utility/OmviraLog.h"
+#include "omvira/scanner/RoomScanner.h"
 
 namespace omvira {
+
+CameraImageSwitch::CameraImageSwitch(OmviraManager& omviraManager) : manager(omviraManager) {
+    if (const RoomScanner* scanner = manager.RoomScanner()) {
+        scanningChanges = scanner->ScanningChanged.Subscribe([this](bool) { ApplyOcclusion(); });
+    }
+}
 
 void CameraImageSwitch::Hide(const Color& sky) {
     skyColor = sky;
@@ -64,14 +71,21 @@ void CameraImageSwitch::SetPictureHidden(Camera& camera, bool hidden) {
 }
 
 void CameraImageSwitch::ApplyOcclusion() {
-    ar::Occlusion* occlusion = manager.OcclusionManager();
-    if (!occlusion) return;
+    RoomScanner* scanner = manager.RoomScanner();
+    const bool isPaused = IsOcclusionPaused() && !(scanner && scanner->IsScanning());
+    if (scanner) scanner->SetOccludersEnabled(!isPaused);
 
-    if (IsOcclusionPaused()) {
-        if (!occlusionWasEnabled.has_value()) occlusionWasEnabled = occlusion->Enabled();
-        occlusion->SetEnabled(false);
-    } else if (occlusionWasEnabled.has_value()) {
-        occlusion->SetEnabled(*std::exchange(occlusionWasEnabled, std::nullopt));
+    ar::Occlusion* occlusion = manager.OcclusionManager();
+    if (!occlusion || isPaused == std::exchange(occlusionPaused, isPaused)) return;
+
+    // The scan may run the component for its depth images alone. That hides nothing, and counts as off.
+    if (isPaused) {
+        occlusionWasEnabled =
+            occlusion->Enabled() && occlusion->requestedPreference != ar::OcclusionPreference::NoOcclusion;
+        if (occlusionWasEnabled) occlusion->SetEnabled(false);
+    } else if (occlusionWasEnabled) {
+        occlusion->requestedPreference = ar::OcclusionPreference::Environment;
+        occlusion->SetEnabled(true);
 
         // The pause may have cut the support check short.
         if (manager.Mode() == OmviraMode::AR && manager.IsActiveAndEnabled()) {

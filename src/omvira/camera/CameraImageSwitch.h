@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/Forward.h"
@@ -14,11 +13,11 @@ namespace omvira {
 class OmviraManager;
 
 /// Takes the real world out of the view for modules that need it gone: it hides the camera picture behind a sky
-/// colour, and pauses occlusion for as long as anybody holds a key.
+/// colour, and pauses occlusion for as long as anybody holds a key, unless a room scan runs.
 class CameraImageSwitch {
 public:
     /// The manager owns the switch.
-    explicit CameraImageSwitch(OmviraManager& omviraManager) : manager(omviraManager) {}
+    explicit CameraImageSwitch(OmviraManager& omviraManager);
 
     /// Also pauses occlusion. Before the mode is known it only warns.
     void Hide(const Color& sky);
@@ -45,8 +44,10 @@ private:
     Ref<Camera> hiddenOn;
     Color savedColor;
     Color skyColor = Colors::Black;
-    std::optional<bool> occlusionWasEnabled;  ///< taken when a pause begins, and kept until it is given back
+    bool occlusionPaused = false;
+    bool occlusionWasEnabled = false;  ///< when the pause began
     bool warnedUndetermined = false;
+    Subscription scanningChanges;
 };
 
 }  // namespace omvira

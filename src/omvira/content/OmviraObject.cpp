@@ -5,6 +5,7 @@
 #include "omvira/content/SelectionIndicator.h"
 #include "omvira/core/utility/ObjectUtility.h"
 #include "omvira/interaction/ObjectManipulator.h"
+#include "omvira/scanner/SurfaceHolder.h"
 
 namespace omvira {
 
@@ -48,6 +49,31 @@ void OmviraObject::SetOnWall(const Quaternion& rotation) {
 
 void OmviraObject::SetAnchorHolder(SceneObject* holder) {
     anchorHolder = holder;
+    surfaceHolder = holder ? holder->GetComponent<SurfaceHolder>() : nullptr;
+    if (manipulator) manipulator->SetMinLocalHeight(surfaceHolder ? std::optional(0.0f) : std::nullopt);
+}
+
+bool OmviraObject::HasSurface() const {
+    return surfaceHolder && surfaceHolder->HasSurface();
+}
+
+float OmviraObject::HeightAboveSurface() const {
+    return surfaceHolder ? Object().LocalPosition().y : 0.0f;
+}
+
+void OmviraObject::HangFrom(SurfaceHolder& holder) {
+    SceneObject* previous = anchorHolder;
+    SetAnchorHolder(&holder.Object());
+    StandOnHolder();
+    if (previous != anchorHolder) ObjectUtility::SafeDestroy(previous);
+}
+
+void OmviraObject::StandOnHolder() {
+    if (!surfaceHolder) return;
+    if (manipulator) return manipulator->MoveUnder(&surfaceHolder->Object(), {});
+
+    Object().SetParent(&surfaceHolder->Object());
+    Object().SetLocalPosition({});
 }
 
 void OmviraObject::OnEnable() {

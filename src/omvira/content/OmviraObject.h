@@ -12,6 +12,7 @@ namespace omvira {
 class InfoLabel;
 class ObjectManipulator;
 class SelectionIndicator;
+class SurfaceHolder;
 
 /// The handle on every piece of content that the user can select: a placed object, an image's content, an info card.
 /// Only `OmviraObjectFactory` makes one. It destroys its label and its anchor holder along with itself.
@@ -51,6 +52,16 @@ public:
     [[nodiscard]] SceneObject* AnchorHolder() const { return anchorHolder; }
     void SetAnchorHolder(SceneObject* holder);
 
+    /// None while it hangs from an AR anchor, or from nothing.
+    [[nodiscard]] SurfaceHolder* Holder() const { return surfaceHolder; }
+    /// Its holder is bound to a scanned level.
+    [[nodiscard]] bool HasSurface() const;
+    [[nodiscard]] float HeightAboveSurface() const;
+    /// Stands it on this holder, and destroys the one it had.
+    void HangFrom(SurfaceHolder& holder);
+    /// Puts it back at its holder's origin.
+    void StandOnHolder();
+
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -62,6 +73,7 @@ private:
     Ref<InfoLabel> label;
     Ref<SelectionIndicator> indicator;
     Ref<SceneObject> anchorHolder;
+    Ref<SurfaceHolder> surfaceHolder;
     std::string displayName;
     InfoLabelData info;
     Quaternion wallRotation;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "ar/AnchorManager.h"
 #include "ar/CameraManager.h"
 #include "ar/Origin.h"
@@ -29,6 +31,10 @@
 #include "omvira/interaction/InteractionController.h"
 #include "omvira/placement/ARPlacementSurface.h"
 #include "omvira/placement/ARPlaneSurfaces.h"
+#include "omvira/scanner/RoomScanner.h"
+#include "omvira/scanner/SurfaceHolder.h"
+#include "omvira/scanner/view/ContactDepthView.h"
+#include "omvira/content/OmviraObject.h"
 
 namespace omvira {
 namespace {
@@ -72,16 +78,24 @@ IPlacementSurface* OmviraManager::ActiveSurface() const {
     return nullptr;
 }
 
+bool OmviraManager::HasScannedRoom() const {
+    return mode == OmviraMode::AR && roomScanner && roomScanner->HasModel();
+}
+
 void OmviraManager::SetPlanesVisible(bool visible) {
     planesVisible = visible;
     if (wiring.desktopGround) wiring.desktopGround->SetVisible(visible);
     if (wiring.desktopSurface && wiring.desktopSurface->Wall()) wiring.desktopSurface->Wall()->SetVisible(visible);
     if (planeSurfaces) planeSurfaces->SetVisible(visible);
+    if (roomScanner) roomScanner->SetVisible(visible);
 }
 
-PlacementParent OmviraManager::CreatePlacementParent(const Pose& pose, int /*levelId*/) {
+PlacementParent OmviraManager::CreatePlacementParent(const Pose& pose, int levelId) {
     if (!AnchorsContent()) return {PlacedObjectsRoot()};
-    return CreateAnchor(pose);
+    if (!HasScannedRoom()) return CreateAnchor(pose);
+
+    SceneObject& holder = roomScanner->CreateContentHolder(pose, levelId).Object();
+    return {&holder, &holder};
 }
 
 PlacementParent OmviraManager::CreateWallPlacementParent(const Pose& pose) {
@@ -101,11 +115,13 @@ void OmviraManager::NoteUserActivity() {
 void OmviraManager::Awake() {
     CheckConfig();
     registry = std::make_unique<PlacedObjectRegistry>(Config().maxPlacedObjects);
+    whileAwake += registry->Changed.Subscribe([this] { contactDepthDirty = true; });
     planesVisible = Config().showPlanesOnStart;
 
     FindDesktopParts();
     SetUpOrigin();
     SetUpPlanes();
+    SetUpScanner();
     occlusionManager = RealWorldOcclusion::Configure(wiring.arCamera, Config().realWorldOcclusion);
     cameraImage = std::make_unique<CameraImageSwitch>(*this);
 
@@ -129,16 +145,24 @@ void OmviraManager::Start() {
 }
 
 void OmviraManager::Update() {
+    if (adoptObjects) AdoptPlacedObjects();
+    if (contactDepthDirty) RefreshContactDepth();
     if (Time::Now() < nextStatusRefresh) return;
 
     nextStatusRefresh = Time::Now() + StatusRefreshSeconds;
     RefreshStatus();
-    SetKeepingAwake(mode == OmviraMode::AR && Time::Now() - lastUserActivity < KeepAwakeSeconds);
+    RefreshContactDepth();
+    SetKeepingAwake(IsScanning() || (mode == OmviraMode::AR && Time::Now() - lastUserActivity < KeepAwakeSeconds));
 }
 
 void OmviraManager::OnDisable() {
     whileEnabled.Clear();
     SetKeepingAwake(false);
+}
+
+void OmviraManager::OnDestroy() {
+    whileAwake.Clear();
+    contactDepth.reset();
 }
 
 void OmviraManager::CheckConfig() {
@@ -180,6 +204,17 @@ void OmviraManager::SetUpPlanes() {
     const bool needsWalls = Config().detectWalls || Config().HasWallPlaceables();
     wiring.planeManager->requestedDetection =
         needsWalls ? ar::PlaneDetection::HorizontalAndVertical : ar::PlaneDetection::Horizontal;
+}
+
+void OmviraManager::SetUpScanner() {
+    if (!wiring.planeManager) return;
+
+    roomScanner = &wiring.planeManager->Object().GetOrAddComponent<omvira::RoomScanner>();
+    roomScanner->Initialize(wiring.arCamera, wiring.theme);
+    roomScanner->SetGridCellSize(Config().GridCellSize());
+    roomScanner->SetDetectWalls(Config().detectWalls);
+    roomScanner->SetVisible(planesVisible);
+    whileAwake += roomScanner->ScanningChanged.Subscribe([this](bool isScanning) { adoptObjects = !isScanning; });
 }
 
 Routine OmviraManager::StartUp() {
@@ -248,11 +283,41 @@ void OmviraManager::OnSessionStateChanged(ar::SessionState state) {
     const bool isTracking = state == ar::SessionState::Tracking;
     const std::string reason = isTracking ? "" : ", reason: " + std::string(NameOf(ar::Session::Reason()));
     OmviraLog::Info(fmt::format("AR session: {0}{1}", NameOf(state), reason));
+    NoteTracking(isTracking, Time::Now());
+}
+
+void OmviraManager::NoteTracking(bool isTracking, float now) {
+    if (!isTracking) {
+        trackingLostAt = trackingLostAt.value_or(now);
+    } else if (const std::optional<float> lostAt = std::exchange(trackingLostAt, std::nullopt)) {
+        if (roomScanner && now - *lostAt >= TrackingLossToVerify) roomScanner->Reverify();
+    }
 }
 
 void OmviraManager::OnCameraFeedStateChanged() {
     if (wiring.desktopGround) wiring.desktopGround->SetOverCamera(wiring.cameraFeed->IsRunning());
     RefreshStatus();
+}
+
+void OmviraManager::AdoptPlacedObjects() {
+    adoptObjects = false;
+    if (!HasScannedRoom()) return;
+
+    for (OmviraObject* object : registry->Objects()) roomScanner->Adopt(object);
+}
+
+void OmviraManager::RefreshContactDepth() {
+    contactDepthDirty = false;
+    const bool isOccluding = mode == OmviraMode::AR && occlusionManager && occlusionManager->Enabled();
+    if (!isOccluding || !Theme() || !Theme()->surfaceDepthMaterial) {
+        if (contactDepth) contactDepth->Clear();
+        return;
+    }
+
+    if (!contactDepth) contactDepth = std::make_unique<ContactDepthView>(Theme()->surfaceDepthMaterial);
+    contactDepth->Refresh(registry->Objects(), [this](const OmviraObject& object) {
+        return object.IsOnWall() || (roomScanner && roomScanner->CoversWithDepth(&object));
+    });
 }
 
 void OmviraManager::RefreshStatus() {
@@ -264,6 +329,7 @@ void OmviraManager::RefreshStatus() {
         .placedCount = registry->Count(),
         .hasPlaceables = !Config().placeables.empty(),
         .isCameraFeedActive = IsCameraFeedActive(),
+        .isScanning = IsScanning(),
     });
     if (text == status) return;
 
@@ -273,10 +339,15 @@ void OmviraManager::RefreshStatus() {
 
 int OmviraManager::PlaneCount() const {
     if (mode != OmviraMode::AR || !wiring.planeManager) return 0;
+    if (HasScannedRoom()) return roomScanner->Progress().surfaceCount;
 
     const auto& planes = wiring.planeManager->Planes();
     return static_cast<int>(
         std::count_if(planes.begin(), planes.end(), [](const ar::Plane* plane) { return plane->IsHorizontal(); }));
+}
+
+bool OmviraManager::IsScanning() const {
+    return mode == OmviraMode::AR && roomScanner && roomScanner->IsScanning();
 }
 
 bool OmviraManager::IsCameraFeedActive() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ar/Forward.h"
@@ -64,6 +65,7 @@ class OmviraManager final : public Component {
 public:
     static constexpr float StatusRefreshSeconds = 0.25f;
     static constexpr float KeepAwakeSeconds = 180.0f;  ///< after the last gesture, in AR mode
+    static constexpr float TrackingLossToVerify = 2.0f;  ///< seconds, after which a scanned model is checked
 
     OmviraManager();
     ~OmviraManager() override;
@@ -101,6 +103,9 @@ public:
     [[nodiscard]] VirtualGround* DesktopGround() const { return wiring.desktopGround; }
     [[nodiscard]] WebcamBackground* CameraFeed() const { return wiring.cameraFeed; }
 
+    /// The app is in AR mode and the scanner has a model, which then answers for floors and tables.
+    [[nodiscard]] bool HasScannedRoom() const;
+
     /// Planes, grids and scanned surfaces.
     [[nodiscard]] bool PlanesVisible() const { return planesVisible; }
     void SetPlanesVisible(bool visible);
@@ -124,11 +129,13 @@ private:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     void CheckConfig();
     void FindDesktopParts();
     void SetUpOrigin();
     void SetUpPlanes();
+    void SetUpScanner();
 
     Routine StartUp();
     void ApplyMode(OmviraMode resolvedMode);
@@ -136,10 +143,15 @@ private:
     void CreateVirtualWall();
 
     void OnSessionStateChanged(ar::SessionState state);
+    void NoteTracking(bool isTracking, float now);
     void OnCameraFeedStateChanged();
+
+    void AdoptPlacedObjects();
+    void RefreshContactDepth();
 
     void RefreshStatus();
     [[nodiscard]] int PlaneCount() const;
+    [[nodiscard]] bool IsScanning() const;
     [[nodiscard]] bool IsCameraFeedActive() const;
     void SetKeepingAwake(bool isWanted);
 
@@ -149,17 +161,22 @@ private:
     SessionWiring wiring;
     std::unique_ptr<PlacedObjectRegistry> registry;
     std::unique_ptr<CameraImageSwitch> cameraImage;
+    std::unique_ptr<ContactDepthView> contactDepth;
     Ref<ARPlaneSurfaces> planeSurfaces;
     Ref<omvira::RoomScanner> roomScanner;
     Ref<ar::Occlusion> occlusionManager;
     Ref<OmviraHUD> hud;
     Ref<InteractionController> interaction;
+    Subscriptions whileAwake;
     Subscriptions whileEnabled;
 
     OmviraMode mode = OmviraMode::Undetermined;
     bool isFallback = false;
     bool planesVisible = false;
     bool keepingAwake = false;
+    bool adoptObjects = false;
+    bool contactDepthDirty = false;
+    std::optional<float> trackingLostAt;
     std::string status;
     float nextStatusRefresh = 0.0f;
     float lastUserActivity = 0.0f;

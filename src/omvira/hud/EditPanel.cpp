@@ -54,7 +54,10 @@ void EditPanel::Refresh() {
     const ObjectManipulator* manipulator = target->Manipulator();
     const float yaw = manipulator ? manipulator->YawDegrees() : EulerAngles(target->Object().Rotation()).y;
     const float multiplier = manipulator ? manipulator->ScaleMultiplier() : 1.0f;
-    values->SetText(TransformFormatter::Format(target->Object().Position(), yaw, multiplier));
+    const Vector3 position = target->Object().Position();
+    values->SetText(target->HasSurface()
+                        ? TransformFormatter::Format(position, target->HeightAboveSurface(), yaw, multiplier)
+                        : TransformFormatter::Format(position, yaw, multiplier));
     scale->SetValue(multiplier);
     scale->SetEnabled(manipulator != nullptr);
     labelButton->SetText(target->IsLabelVisible() ? "Hide Card" : "Show Card");

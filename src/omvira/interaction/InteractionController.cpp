@@ -23,8 +23,19 @@
 #include "omvira/placement/IPlacementSurface.h"
 #include "omvira/placement/IWallPlacementSurface.h"
 #include "omvira/placement/PlacementReticle.h"
+#include "omvira/scanner/RoomScanner.h"
+#include "omvira/scanner/RoomScanText.h"
 
 namespace omvira {
+namespace {
+
+SurfaceAnswer AnswerOf(const std::optional<SurfaceHit>& hit) {
+    if (!hit) return {};
+    if (hit->blocked) return {.refusal = hit->behindWall ? RoomScanText::WallThere : RoomScanText::ObstacleThere};
+    return {hit->pose, hit->levelId};
+}
+
+}  // namespace
 
 void InteractionController::SelectPlaceable(int index) {
     if (manager && index >= 0 && index < std::ssize(manager->Config().placeables)) selectedPlaceableIndex = index;
@@ -56,6 +67,8 @@ void InteractionController::DeleteSelected() {
 }
 
 SurfaceAnswer InteractionController::TryGetSurface(const Vector2& screenPosition) const {
+    if (manager && manager->HasScannedRoom()) return AnswerOf(manager->RoomScanner()->TryGetHit(screenPosition));
+
     IPlacementSurface* surface = manager ? manager->ActiveSurface() : nullptr;
     return {surface ? surface->TryGetPose(screenPosition) : std::nullopt};
 }
@@ -182,7 +195,11 @@ OmviraObject* InteractionController::Pick(const Vector2& point) {
 
 void InteractionController::DragOnFloor(OmviraObject& object, const Vector2& point) const {
     const SurfaceAnswer surface = TryGetSurface(point);
-    if (surface.pose) object.Manipulator()->MoveTo(surface.pose->position);
+    if (!surface.pose) return;
+    if (surface.levelId < 0 || !object.Holder()) return object.Manipulator()->MoveTo(surface.pose->position);
+
+    manager->RoomScanner()->MoveBound(&object, {*surface.pose, surface.levelId});
+    object.StandOnHolder();
 }
 
 void InteractionController::DragOnWall(OmviraObject& object, const Vector2& point) const {
@@ -223,6 +240,7 @@ void InteractionController::PlaceOnWall(const PlaceableItem& item, const Vector2
 }
 
 std::string_view InteractionController::NoSurfaceText() const {
+    if (manager->HasScannedRoom()) return RoomScanText::NoScannedSurface;
     return manager->Mode() == OmviraMode::AR ? PlaceableText::NoSurfaceAR : PlaceableText::NoSurfaceDesktop;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "omvira/core/OmviraManager.h"
 #include "omvira/desktop/VirtualGround.h"
+#include "omvira/scanner/RoomScanner.h"
 
 namespace omvira::FloorFinder {
 namespace {
@@ -33,6 +34,7 @@ FloorEstimate Find(const OmviraManager* manager, float phoneHeight) {
     float planeFloor = NotANumber;
     std::optional<float> virtualGround;
     if (mode == OmviraMode::AR) {
+        if (manager->RoomScanner()) scanFloor = manager->RoomScanner()->FloorHeight();
         planeFloor = LowestFloorPlane(PlaneSamples(*manager), cameraY);
     } else if (mode == OmviraMode::Desktop && manager->DesktopGround()) {
         virtualGround = manager->DesktopGround()->Height();

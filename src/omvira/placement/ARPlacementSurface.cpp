@@ -6,10 +6,13 @@
 #include "engine/scene/SceneObject.h"
 #include "omvira/placement/ARPlaneSurfaces.h"
 #include "omvira/placement/WallRaycast.h"
+#include "omvira/scanner/RoomScanner.h"
 
 namespace omvira {
 
 std::optional<Pose> ARPlacementSurface::TryGetPose(const Vector2& screenPosition) {
+    if (const RoomScanner* scanner = ScannerWithModel()) return scanner->TryGetPose(screenPosition);
+
     const ar::Hit* hit = FirstHorizontal(HitPlanes(screenPosition));
     return hit ? std::optional(SnapToSurface(*hit)) : std::nullopt;
 }
@@ -19,6 +22,9 @@ std::optional<Pose> ARPlacementSurface::TryGetWallPose(const Vector2& screenPosi
     if (!origin || !origin->Camera()) return std::nullopt;
     const Ray ray = origin->Camera()->ScreenPointToRay(screenPosition);
 
+    if (const RoomScanner* scanner = ScannerWithModel()) {
+        if (const std::optional<Pose> pose = WallRaycast::TryHit(ray, scanner->Walls())) return pose;
+    }
     for (const ar::Hit& hit : HitPlanes(screenPosition)) {
         if (!IsHorizontal(hit)) return WallRaycast::WallPose(hit.pose.position, hit.plane->Normal(), ray.origin);
     }
@@ -41,6 +47,11 @@ Pose ARPlacementSurface::SnapToSurface(const ar::Hit& hit) const {
         pose.position.y = surfaces->TryGetSurfaceHeight(hit.plane->Id()).value_or(pose.position.y);
     }
     return pose;
+}
+
+const RoomScanner* ARPlacementSurface::ScannerWithModel() const {
+    const auto* scanner = Object().GetComponent<RoomScanner>();
+    return scanner && scanner->HasModel() ? scanner : nullptr;
 }
 
 std::span<const ar::Hit> ARPlacementSurface::HitPlanes(const Vector2& screenPosition) {

@@ -8,7 +8,10 @@
 
 namespace omvira {
 
+class RoomScanner;
+
 /// Finds floors, table tops and walls in the real room. It stands on the AR origin's object.
+/// Once the room is scanned, floors and table tops come from the scan alone, and walls from the scan first.
 class ARPlacementSurface final : public Component, public IPlacementSurface, public IWallPlacementSurface {
 public:
     std::optional<Pose> TryGetPose(const Vector2& screenPosition) override;
@@ -24,6 +27,9 @@ public:
     [[nodiscard]] Pose SnapToSurface(const ar::Hit& hit) const;
 
 private:
+    /// None while there is no model.
+    [[nodiscard]] const RoomScanner* ScannerWithModel() const;
+
     /// Nearest first. Valid until the next call.
     std::span<const ar::Hit> HitPlanes(const Vector2& screenPosition);
 

@@ -5,10 +5,14 @@
 #include "engine/math/Pose.h"
 #include "engine/math/Ray.h"
 #include "omvira/Prelude.h"
+#include "engine/core/EnumNames.h"
 
 namespace omvira {
 
 enum class ObstacleKind { Other, Table, Seat, Wall };
+constexpr auto NamesOf(ObstacleKind) {
+    return Names("Other", "Table", "Seat", "Wall");
+}
 
 /// A box around something that stands on the floor.
 struct ObstacleVolume {

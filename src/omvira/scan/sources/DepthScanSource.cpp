@@ -3,15 +3,14 @@
 #include <fmt/core.h>
 
 #include "ar/CameraManager.h"
-#include "engine/core/Profiler.h"
 #include "engine/core/Strings.h"
-#include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "omvira/core/utility/OmviraLog.h"
 #include "omvira/scan/ScanFrame.h"
 #include "omvira/scan/sources/DepthGeometry.h"
+#include "omvira/scan/ScanTiming.h"
 
 namespace omvira {
 
@@ -26,19 +25,6 @@ constexpr Vector2 MappingCheckPoints[] = {{0.3f, 0.3f},  {0.7f, 0.3f},  {0.3f, 0
                                           {0.5f, 0.5f},  {0.35f, 0.9f}, {0.65f, 0.9f}, {0.5f, 0.65f}};
 constexpr int CandidateCount = DepthImageMapping::Candidates.size();
 constexpr Rect WholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
-
-float Milliseconds(double seconds) {
-    return static_cast<float>(seconds * 1000.0);
-}
-
-/// Runs the work inside a profiler marker, and returns the milliseconds that it took.
-template <class Work>
-float Measure(std::string_view markerName, Work work) {
-    const double startedAt = Device::Current().Timestamp();
-    const ProfilerMarker marker(markerName);
-    work();
-    return Milliseconds(Device::Current().Timestamp() - startedAt);
-}
 
 }  // namespace
 
@@ -74,7 +60,7 @@ void DepthScanSource::End() {
     began = false;
     cameraFrames = {};
     renders = {};
-    if (turnedOnForScan && occlusion) {
+    if (turnedOnForScan && occlusion && occlusion->requestedPreference == ar::OcclusionPreference::NoOcclusion) {
         occlusion->SetEnabled(false);
         occlusion->requestedPreference = previousPreference;
     }
@@ -91,7 +77,7 @@ bool DepthScanSource::TryReadFrame(ScanFrame& frame) {
         lastCaptureHadNoImage = false;
         return false;
     }
-    captureMs = copyMs + Measure(SampleMarker, [&] { Sample(frame); });
+    captureMs = copyMs + ScanTiming::Measure(SampleMarker, [&] { Sample(frame); });
     frame.SetTime(snapshot.frameTime);
     frame.SetAllowCarving(check.State() == MappingState::Verified);
     snapshot.ready = false;
@@ -104,7 +90,7 @@ void DepthScanSource::OnBeforeRender(const Camera& rendering) {
     if (!ScanLimits::IsPlausible(pose) || !IsFinite(camera->Projection())) return;
 
     if (frameTime) poses.Push(*frameTime, pose);
-    if (!snapshot.ready) copyMs = Measure(CopyMarker, [&] { Capture(pose, frameTime.value_or(Time::PreciseNow())); });
+    if (!snapshot.ready) copyMs = ScanTiming::Measure(CopyMarker, [&] { Capture(pose, frameTime.value_or(Time::PreciseNow())); });
 }
 
 void DepthScanSource::Capture(const Pose& pose, double time) {
@@ -116,7 +102,7 @@ void DepthScanSource::Capture(const Pose& pose, double time) {
     snapshot.frameTime = time;
 
     depthSize = {snapshot.Width(), snapshot.Height()};
-    depthLagMs = Milliseconds(lag);
+    depthLagMs = ScanTiming::Milliseconds(lag);
     confidentRatio = snapshot.ConfidentShare(DepthSampler::MinConfidence);
 
     if (IsCheckDue()) CheckMapping();

@@ -37,7 +37,8 @@ public:
     [[nodiscard]] bool IsPrecise() const override { return true; }
     [[nodiscard]] bool IsAvailable() const override;
 
-    /// Where occlusion is off, it is switched on until `End`, but so that it hides nothing.
+    /// Where occlusion is off, it is switched on until `End`, but so that it hides nothing. When somebody has
+    /// asked for real occlusion in the meantime, `End` leaves it on.
     void Begin() override;
     void End() override;
     bool TryReadFrame(ScanFrame& frame) override;
