@@ -10,9 +10,9 @@
 #include "omvira/content/OmviraObject.h"
 #include "omvira/content/PlacedObjectRegistry.h"
 #include "omvira/core/OmviraManager.h"
-#include "omvira/scanner/RoomScanner.h"
 #include "omvira/scan/MapFrame.h"
 #include "omvira/scan/map/RoomSurfaceMap.h"
+#include "omvira/scanner/RoomScanner.h"
 
 namespace app {
 namespace {

@@ -1,8 +1,8 @@
 #include "omvira/core/OmviraManager.h"
 
-#include <fmt/core.h>
-
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "ar/AnchorManager.h"
 #include "ar/CameraManager.h"
@@ -16,6 +16,7 @@
 #include "engine/scene/Time.h"
 #include "omvira/camera/CameraImageSwitch.h"
 #include "omvira/camera/WebcamBackground.h"
+#include "omvira/content/OmviraObject.h"
 #include "omvira/content/PlacedObjectRegistry.h"
 #include "omvira/core/PlatformModeResolver.h"
 #include "omvira/core/RealWorldOcclusion.h"
@@ -34,7 +35,6 @@
 #include "omvira/scanner/RoomScanner.h"
 #include "omvira/scanner/SurfaceHolder.h"
 #include "omvira/scanner/view/ContactDepthView.h"
-#include "omvira/content/OmviraObject.h"
 
 namespace omvira {
 namespace {

@@ -64,7 +64,7 @@ struct PlacementParent {
 class OmviraManager final : public Component {
 public:
     static constexpr float StatusRefreshSeconds = 0.25f;
-    static constexpr float KeepAwakeSeconds = 180.0f;  ///< after the last gesture, in AR mode
+    static constexpr float KeepAwakeSeconds = 180.0f;    ///< after the last gesture, in AR mode
     static constexpr float TrackingLossToVerify = 2.0f;  ///< seconds, after which a scanned model is checked
 
     OmviraManager();

@@ -23,8 +23,8 @@
 #include "omvira/placement/IPlacementSurface.h"
 #include "omvira/placement/IWallPlacementSurface.h"
 #include "omvira/placement/PlacementReticle.h"
-#include "omvira/scanner/RoomScanner.h"
 #include "omvira/scanner/RoomScanText.h"
+#include "omvira/scanner/RoomScanner.h"
 
 namespace omvira {
 namespace {

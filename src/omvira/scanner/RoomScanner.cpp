@@ -1,8 +1,8 @@
 #include "omvira/scanner/RoomScanner.h"
 
-#include <fmt/core.h>
-
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "ar/AnchorManager.h"
 #include "ar/Origin.h"
@@ -299,7 +299,8 @@ void RoomScanner::Rebuild(Redraw redraw) {
     rebuildMs = ScanTiming::Smoothed(rebuildMs, ScanTiming::MillisecondsSince(startedAt));
     RefreshDiagnostics();
     PublishProgress();
-    if (isScanning && HasModel() && pacing.LooksComplete(progress.checkedArea, now)) Notify(RoomScanText::LooksComplete);
+    if (isScanning && HasModel() && pacing.LooksComplete(progress.checkedArea, now))
+        Notify(RoomScanText::LooksComplete);
 }
 
 void RoomScanner::FollowMapRoot() {

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "engine/core/EnumNames.h"
 #include "engine/math/Pose.h"
 #include "engine/math/Ray.h"
 #include "omvira/Prelude.h"
-#include "engine/core/EnumNames.h"
 
 namespace omvira {
 

@@ -9,8 +9,8 @@
 #include "engine/scene/Time.h"
 #include "omvira/core/utility/OmviraLog.h"
 #include "omvira/scan/ScanFrame.h"
-#include "omvira/scan/sources/DepthGeometry.h"
 #include "omvira/scan/ScanTiming.h"
+#include "omvira/scan/sources/DepthGeometry.h"
 
 namespace omvira {
 
@@ -90,7 +90,8 @@ void DepthScanSource::OnBeforeRender(const Camera& rendering) {
     if (!ScanLimits::IsPlausible(pose) || !IsFinite(camera->Projection())) return;
 
     if (frameTime) poses.Push(*frameTime, pose);
-    if (!snapshot.ready) copyMs = ScanTiming::Measure(CopyMarker, [&] { Capture(pose, frameTime.value_or(Time::PreciseNow())); });
+    if (!snapshot.ready)
+        copyMs = ScanTiming::Measure(CopyMarker, [&] { Capture(pose, frameTime.value_or(Time::PreciseNow())); });
 }
 
 void DepthScanSource::Capture(const Pose& pose, double time) {
