@@ -1,0 +1,174 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "EcoHud.h"
+#include "omvira/modules/eco/heat_scout/FireWeather.h"
+#include "omvira/modules/eco/heat_scout/HeatScoutGame.h"
+#include "support/TestApp.h"
+
+namespace omvira {
+namespace {
+
+constexpr std::string_view Spotted = "Tower: smoke spotted, crew on the way.";
+constexpr Color Green{0.0f, 1.0f, 0.0f};
+
+/// A row of trees "T0", "T1", … from the origin along x, and the sites "S0" to "S3" in a row 1 m in front of it.
+/// Of trees that stand 1 m apart, the tower of "S0" sees the first alone, at the very edge of its view.
+std::string Forest(int trees, float spacing = 1.0f) {
+    std::string children;
+    for (int i = 0; i < trees; ++i) {
+        const float x = spacing * static_cast<float>(i);
+        children += fmt::format(R"({{ "name": "T{}", "template": "Tree", "position": [{}, 0, 0] }},)", i, x);
+    }
+    return R"({
+      "camera": { "pitch": 80, "distance": 5 },
+      "templates": {
+        "Tree": { "primitive": "cube", "scale": 0.3, "color": "#00FF00", "children": [ { "name": "Fire" } ],
+                  "components": { "ForestTree": { "crown": ".", "fire": "Fire" } } },
+        "Site": { "primitive": "cube", "scale": 0.3, "components": { "TowerSite": { "radius": 1 } } } },
+      "objects": [ { "components": { "ModulePlacement": {}, "HeatScoutGame": {} }, "children": [)" +
+           children + R"(
+        { "name": "S0", "template": "Site", "position": [0, 0, -1] },
+        { "name": "S1", "template": "Site", "position": [-1, 0, -1] },
+        { "name": "S2", "template": "Site", "position": [-2, 0, -1] },
+        { "name": "S3", "template": "Site", "position": [-3, 0, -1] } ] } ] })";
+}
+
+ForestTree& Tree(const TestApp& app, int index) {
+    return *app.Object(fmt::format("T{}", index)).GetComponent<ForestTree>();
+}
+
+Color CrownOf(const ForestTree& tree) {
+    return std::get<Color>(*tree.Object().GetComponent<Renderer>()->overrides.Find(Property::BaseColor));
+}
+
+TEST(FireWeather, NothingIgnitesUpTo30DegreesAndTheHeatStopsAt44) {
+    const struct {
+        float elapsed, celsius, ignition;
+    } cases[] = {{0, 26, 0}, {33.3f, 29.996f, 0}, {75, 35, 0.002857f}, {150, 44, 0.008f}, {400, 44, 0.008f}};
+    for (const auto& [elapsed, celsius, ignition] : cases) {
+        EXPECT_NEAR(FireWeather::Temperature(elapsed), celsius, 1e-3f) << elapsed;
+        EXPECT_NEAR(FireWeather::IgnitionPerSecond(celsius), ignition, 1e-6f) << elapsed;
+    }
+}
+
+TEST(HeatScoutGame, ACrewPutsOutWhatItsTowerSeesOnceItHasBurnedLongEnough) {
+    const struct {
+        int tree;
+        float beforeTower, afterTower;
+        TreeState state;
+        int announcements;
+    } cases[] = {
+        {0, 0.0f, 2.0f, TreeState::Burning, 1}, {0, 0.0f, 2.7f, TreeState::Healthy, 1},
+        {0, 6.0f, 0.1f, TreeState::Healthy, 1}, {0, 10.1f, 0.1f, TreeState::Burnt, 0},
+        {1, 0.0f, 9.5f, TreeState::Burning, 0}, {1, 0.0f, 10.1f, TreeState::Burnt, 0},
+    };
+    for (const auto& [index, beforeTower, afterTower, state, announcements] : cases) {
+        SCOPED_TRACE(fmt::format("tree {}, {} s and {} s", index, beforeTower, afterTower));
+        TestApp app(Forest(3));
+        ForestTree& tree = Tree(app, index);
+        tree.Ignite();
+        app.RunSeconds(beforeTower);
+        app.Object("S0").GetComponent<TowerSite>()->Build();
+        app.RunSeconds(afterTower);
+
+        EXPECT_EQ(tree.State(), state);
+        EXPECT_EQ(tree.Object().FindChild("Fire")->ActiveSelf(), state == TreeState::Burning);
+        EXPECT_EQ(app.Log().Count(Spotted), announcements);
+    }
+}
+
+TEST(HeatScoutGame, ThreeTowersCanBeBuiltEachOnASiteOfItsOwn) {
+    TestApp app(Forest(1));
+    app.Play(R"(tap "S0"
+                tap "S0"
+                expect "Towers  ▲▲△   Fires  0"
+                tap "S1"
+                tap "S2"
+                tap "S3"
+                expect "Towers  △△△")");
+    EXPECT_EQ(app.Log().Count("Watchtower"), 3);
+    EXPECT_FALSE(app.Object("S3").GetComponent<TowerSite>()->Built());
+}
+
+TEST(HeatScoutGame, ThePlaneFliesOnlyToFiresAndMustRefill) {
+    TestApp app(Forest(4));
+    Tree(app, 0).Ignite();
+    Tree(app, 1).Ignite();
+    Tree(app, 2).Burn(FireWeather::BurnOutAfter);
+    app.Play(R"(tap "T2"
+                tap "T3"
+                expect "Water plane ready: tap a fire"
+                tap "T0"
+                tap "T1"
+                expect "The plane is refilling."
+                expect "Water plane back in 1."
+                expect "Fires  1"
+                wait 2
+                tap "T1"
+                expect "Fires  0")");
+    EXPECT_NEAR(CrownOf(Tree(app, 0)).g, 0.728f, 1e-3f);
+
+    app.Play(R"(press "Restart"
+                expect "Water plane ready")");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(CrownOf(Tree(app, i)), Green) << i;
+}
+
+TEST(HeatScoutGame, AFireSpreadsAfterFourSecondsToNearTreesAndTheSameWayInEveryRound) {
+    TestApp app(Forest(12, 0.2f));
+    EXPECT_EQ(Tree(app, 0).Neighbours().size(), 4u);
+    const auto burn = [&] {
+        app.Find<HeatScoutGame>().Restart();
+        Tree(app, 5).Ignite();
+        app.RunSeconds(3.9f);
+        EXPECT_TRUE(app.Shows("Fires  1"));
+        app.RunSeconds(3.0f);
+        EXPECT_FALSE(app.Shows("Fires  1"));
+        std::vector<float> burned;
+        for (int i = 0; i < 12; ++i) burned.push_back(Tree(app, i).BurningFor());
+        return burned;
+    };
+
+    const std::vector<float> first = burn();
+    EXPECT_EQ(first[0] + first[10] + first[11], 0.0f);
+    EXPECT_EQ(burn(), first);
+}
+
+TEST(HeatScoutGame, HalfOfTheForestIsEnoughAndLessIsNot) {
+    TestApp app(Forest(10));
+    const HeatScoutGame& game = app.Find<HeatScoutGame>();
+    for (int i = 0; i < 5; ++i) Tree(app, i).Ignite();
+    app.RunSeconds(5.0f);
+    Tree(app, 5).Ignite();
+    app.RunSeconds(9.5f);
+    EXPECT_TRUE(app.Shows("50%"));
+    EXPECT_EQ(game.State(), RoundState::Playing);
+
+    app.RunSeconds(1.0f);
+    EXPECT_TRUE(app.Shows("40%"));
+    EXPECT_EQ(game.State(), RoundState::Lost);
+}
+
+TEST(HeatScoutGame, WithoutTreesNothingIsLost) {
+    TestApp app(Forest(0));
+    app.Play(R"(wait 150.5
+                expect "44°"
+                expect "The heatwave is over. 100% of the forest made it.")");
+}
+
+TEST(HeatScoutGame, TheShippedForestShowsItsFiresInTidyPanelsAlsoAfterAReenable) {
+    for (const Vector2Int& size : {Vector2Int(1280, 720), Vector2Int(720, 1280)}) {
+        TestApp app("heat-scout", {.size = size});
+        app.Object("Tree 15").GetComponent<ForestTree>()->Ignite();
+        app.Object("Tree 10").GetComponent<ForestTree>()->Ignite();
+        app.Play(R"(tap "Tree 15"
+                    tap "South-East Site"
+                    expect "Towers  ▲▲△   Fires  1")");
+        EXPECT_FLOAT_EQ(Scene::Current().Environment().fog.density, 0.03f);
+        EcoHud::ExpectTidy(app);
+        EcoHud::ExpectSameAfterReenable(app);
+    }
+}
+
+}  // namespace
+}  // namespace omvira
