@@ -11,9 +11,12 @@
 #include "omvira/modules/eco/heat_scout/HeatScoutGame.h"
 #include "omvira/modules/eco/light_hunter/LightHunterGame.h"
 #include "omvira/modules/portal/PortalController.h"
+#include "omvira/modules/design/DesignSpace.h"
+#include "omvira/modules/route/RouteTracker.h"
 #include "omvira/modules/story/StoryCharacter.h"
 #include "omvira/modules/story/StoryPoint.h"
 #include "omvira/modules/story/StoryStage.h"
+#include "omvira/modules/vision/VisionSimulator.h"
 
 namespace app {
 namespace {
@@ -35,30 +38,21 @@ std::span<const ComponentKind> ComponentCatalogue() {
         Kind<Light>(),
         Kind<SphereCollider>(),
         Kind<TextRenderer>(),
+        Kind<omvira::DesignSpace>(),
+        Kind<omvira::DesignStartPoint>(),
         Kind<omvira::ForestTree>(),
         Kind<omvira::HeatScoutGame>(),
         Kind<omvira::InfoCard>(),
         Kind<omvira::LightHunterGame>(),
         Kind<omvira::ModulePlacement>(),
         Kind<omvira::PortalController>(),
+        Kind<omvira::RouteTracker>(),
         Kind<omvira::SchoolRoom>(),
         Kind<omvira::StoryCharacter>(),
         Kind<omvira::StoryPoint>(),
         Kind<omvira::StoryStage>(),
         Kind<omvira::TowerSite>(),
-
-        Kind<Animator>(),
-        Kind<AudioSource>(),
-        Kind<BoxCollider>(),
-        Kind<CapsuleCollider>(),
-        Kind<Light>(),
-        Kind<SphereCollider>(),
-        Kind<TextRenderer>(),
-        Kind<omvira::InfoCard>(),
-        Kind<omvira::ModulePlacement>(),
-        Kind<omvira::StoryCharacter>(),
-        Kind<omvira::StoryPoint>(),
-        Kind<omvira::StoryStage>(),
+        Kind<omvira::VisionSimulator>(),
     };
     // clang-format on
     return catalogue;
