@@ -4,6 +4,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextRenderer.h"
 #include "omvira/modules/InfoCard.h"
@@ -13,6 +14,11 @@
 #include "omvira/modules/eco/light_hunter/LightHunterGame.h"
 #include "omvira/modules/portal/PortalController.h"
 #include "omvira/modules/route/RouteTracker.h"
+#include "omvira/modules/eco/quiet_city/NoiseSource.h"
+#include "omvira/modules/eco/quiet_city/QuietCityGame.h"
+#include "omvira/modules/eco/quiet_city/QuietHome.h"
+#include "omvira/modules/eco/water_watch/FarmField.h"
+#include "omvira/modules/eco/water_watch/WaterWatchGame.h"
 #include "omvira/modules/story/StoryCharacter.h"
 #include "omvira/modules/story/StoryPoint.h"
 #include "omvira/modules/story/StoryStage.h"
@@ -36,6 +42,7 @@ std::span<const ComponentKind> ComponentCatalogue() {
         Kind<BoxCollider>(),
         Kind<CapsuleCollider>(),
         Kind<Light>(),
+        Kind<ParticleSystem>(),
         Kind<SphereCollider>(),
         Kind<TextRenderer>(),
         Kind<omvira::DesignSpace>(),
@@ -48,6 +55,11 @@ std::span<const ComponentKind> ComponentCatalogue() {
         Kind<omvira::PortalController>(),
         Kind<omvira::RouteTracker>(),
         Kind<omvira::SchoolRoom>(),
+        Kind<omvira::NoiseSource>(),
+        Kind<omvira::QuietCityGame>(),
+        Kind<omvira::QuietHome>(),
+        Kind<omvira::FarmField>(),
+        Kind<omvira::WaterWatchGame>(),
         Kind<omvira::StoryCharacter>(),
         Kind<omvira::StoryPoint>(),
         Kind<omvira::StoryStage>(),
