@@ -12,13 +12,13 @@
 #include "omvira/modules/design/DesignSpace.h"
 #include "omvira/modules/eco/heat_scout/HeatScoutGame.h"
 #include "omvira/modules/eco/light_hunter/LightHunterGame.h"
-#include "omvira/modules/portal/PortalController.h"
-#include "omvira/modules/route/RouteTracker.h"
 #include "omvira/modules/eco/quiet_city/NoiseSource.h"
 #include "omvira/modules/eco/quiet_city/QuietCityGame.h"
 #include "omvira/modules/eco/quiet_city/QuietHome.h"
 #include "omvira/modules/eco/water_watch/FarmField.h"
 #include "omvira/modules/eco/water_watch/WaterWatchGame.h"
+#include "omvira/modules/portal/PortalController.h"
+#include "omvira/modules/route/RouteTracker.h"
 #include "omvira/modules/story/StoryCharacter.h"
 #include "omvira/modules/story/StoryPoint.h"
 #include "omvira/modules/story/StoryStage.h"
@@ -47,24 +47,24 @@ std::span<const ComponentKind> ComponentCatalogue() {
         Kind<TextRenderer>(),
         Kind<omvira::DesignSpace>(),
         Kind<omvira::DesignStartPoint>(),
+        Kind<omvira::FarmField>(),
         Kind<omvira::ForestTree>(),
         Kind<omvira::HeatScoutGame>(),
         Kind<omvira::InfoCard>(),
         Kind<omvira::LightHunterGame>(),
         Kind<omvira::ModulePlacement>(),
-        Kind<omvira::PortalController>(),
-        Kind<omvira::RouteTracker>(),
-        Kind<omvira::SchoolRoom>(),
         Kind<omvira::NoiseSource>(),
+        Kind<omvira::PortalController>(),
         Kind<omvira::QuietCityGame>(),
         Kind<omvira::QuietHome>(),
-        Kind<omvira::FarmField>(),
-        Kind<omvira::WaterWatchGame>(),
+        Kind<omvira::RouteTracker>(),
+        Kind<omvira::SchoolRoom>(),
         Kind<omvira::StoryCharacter>(),
         Kind<omvira::StoryPoint>(),
         Kind<omvira::StoryStage>(),
         Kind<omvira::TowerSite>(),
         Kind<omvira::VisionSimulator>(),
+        Kind<omvira::WaterWatchGame>(),
     };
     // clang-format on
     return catalogue;

@@ -146,8 +146,9 @@ void WaterWatchGame::BeginDay() {
 
 void WaterWatchGame::Harvest() {
     const float health = AverageHealth();
-    Finish(health >= WinningHealth, fmt::format("Harvest {}% (grade {}). Water used {} L, lost {} L.",
-                                                RoundToInt(health), Grade(health), RoundToInt(used), RoundToInt(wasted)));
+    Finish(health >= WinningHealth,
+           fmt::format("Harvest {}% (grade {}). Water used {} L, lost {} L.", RoundToInt(health), Grade(health),
+                       RoundToInt(used), RoundToInt(wasted)));
 }
 
 void WaterWatchGame::SetRain(bool on) {
