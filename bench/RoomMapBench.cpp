@@ -108,7 +108,7 @@ void AsTheMapGrows(benchmark::State& state) {
     RoomSurfaceMap small;
     RoomSurfaceMap large;
     const std::vector<ScanFrame> frames = SweepOver(hall, 0);
-    for (const ScanFrame& frame : frames) small.Integrate(frame);
+    MapUpTo(10.0f, hall, small);
     MapUpTo(100.0f, hall, large);
 
     CpuTimer smallTimer;

@@ -16,6 +16,8 @@ void VideoPlayer::Play() {
     }
     isPlaying = true;
     PlaySound();
+    // The frame that starts it would otherwise show the bare material.
+    Step(0.0);
 }
 
 void VideoPlayer::Pause() {
@@ -24,9 +26,12 @@ void VideoPlayer::Pause() {
 }
 
 void VideoPlayer::BeginFrame() {
-    if (!isPlaying) return;
+    if (isPlaying) Step(Scene::Current().FrameSeconds());
+}
+
+void VideoPlayer::Step(double step) {
     try {
-        Advance(Scene::Current().FrameSeconds());
+        Advance(step);
     } catch (const std::runtime_error& error) {
         Log::Warning(error.what());
         Pause();

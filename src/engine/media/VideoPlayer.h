@@ -29,6 +29,8 @@ public:
 private:
     void BeginFrame() override;
 
+    /// A stream that fails is logged, and stops.
+    void Step(double step);
     void Advance(double step);
     void ShowDuePicture();
     void PlaySound();

@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr int Meridians = 20;
+constexpr std::uint32_t BallMeridians = 20;
+constexpr std::uint32_t RimMeridians = 32;  ///< a sharp edge shows its corners sooner, and has few rings to pay for
 constexpr int RingsPerHemisphere = 6;
 constexpr float Radius = 0.5f;
 
@@ -41,21 +42,23 @@ struct ProfilePoint {
 };
 
 /// The profile runs upwards on the outside. Its texture wraps once around, with the middle at −z.
-void AppendLathe(MeshData& data, const std::vector<ProfilePoint>& profile, float height = 1.0f) {
+void AppendLathe(MeshData& data, const std::vector<ProfilePoint>& profile, std::uint32_t meridians,
+                 float height = 1.0f) {
     const auto first = static_cast<std::uint32_t>(data.vertices.size());
     for (const auto& [position, normal] : profile) {
-        for (int meridian = 0; meridian <= Meridians; ++meridian) {
-            const float angle = 2.0f * Pi * static_cast<float>(meridian % Meridians) / Meridians;
+        for (std::uint32_t meridian = 0; meridian <= meridians; ++meridian) {
+            const float angle = 2.0f * Pi * static_cast<float>(meridian % meridians) / static_cast<float>(meridians);
             const Vector2 outward(-std::sin(angle), std::cos(angle));
             data.vertices.push_back(AtHeight(outward * position.x, position.y));
             data.normals.push_back(AtHeight(outward * normal.x, normal.y));
-            data.uvs.emplace_back(static_cast<float>(meridian) / Meridians, position.y / height + 0.5f);
+            data.uvs.emplace_back(static_cast<float>(meridian) / static_cast<float>(meridians),
+                                  position.y / height + 0.5f);
         }
     }
     for (std::uint32_t ring = 0; ring + 1 < profile.size(); ++ring) {
-        for (std::uint32_t meridian = 0; meridian < Meridians; ++meridian) {
-            const std::uint32_t low = first + ring * (Meridians + 1) + meridian;
-            const std::uint32_t high = low + Meridians + 1;
+        for (std::uint32_t meridian = 0; meridian < meridians; ++meridian) {
+            const std::uint32_t low = first + ring * (meridians + 1) + meridian;
+            const std::uint32_t high = low + meridians + 1;
             if (profile[ring + 1].position.x > 0.0f) data.triangles.insert(data.triangles.end(), {low, high, high + 1});
             if (profile[ring].position.x > 0.0f) data.triangles.insert(data.triangles.end(), {low, high + 1, low + 1});
         }
@@ -67,7 +70,7 @@ void AppendDisc(MeshData& data, float side) {
     const std::size_t first = data.vertices.size();
     const ProfilePoint middle{{0.0f, 0.5f * side}, {0.0f, side}};
     const ProfilePoint rim{{Radius, 0.5f * side}, {0.0f, side}};
-    AppendLathe(data, side > 0.0f ? std::vector{rim, middle} : std::vector{middle, rim});
+    AppendLathe(data, side > 0.0f ? std::vector{rim, middle} : std::vector{middle, rim}, RimMeridians);
     for (std::size_t i = first; i < data.vertices.size(); ++i) data.uvs[i] = XZ(data.vertices[i]) + 0.5f;
 }
 
@@ -82,7 +85,7 @@ MeshData Rounded(float gap) {
         if (ring > 0 || (ring == 0 && gap > 0.0f)) profile.push_back({normal * Radius + shift, normal});
     }
     MeshData data;
-    AppendLathe(data, profile, 2.0f * Radius + gap);
+    AppendLathe(data, profile, BallMeridians, 2.0f * Radius + gap);
     return data;
 }
 
@@ -90,7 +93,7 @@ MeshData Rounded(float gap) {
 MeshData Tapered(float topRadius) {
     MeshData data;
     const Vector2 normal = Normalized(Vector2(1.0f, Radius - topRadius));
-    AppendLathe(data, {{{Radius, -0.5f}, normal}, {{topRadius, 0.5f}, normal}});
+    AppendLathe(data, {{{Radius, -0.5f}, normal}, {{topRadius, 0.5f}, normal}}, RimMeridians);
     AppendDisc(data, -1.0f);
     if (topRadius > 0.0f) AppendDisc(data, 1.0f);
     return data;

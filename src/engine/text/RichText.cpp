@@ -90,4 +90,10 @@ std::vector<TextRun> ParseRichText(std::string_view markup) {
     return runs;
 }
 
+std::string WithoutMarkup(std::string_view markup) {
+    std::string text;
+    for (const TextRun& run : ParseRichText(markup)) text += run.text;
+    return text;
+}
+
 }  // namespace engine

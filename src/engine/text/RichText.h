@@ -11,4 +11,7 @@ namespace engine {
 /// Anything else, and a tag that closes nothing, stays in the text as it was written.
 std::vector<TextRun> ParseRichText(std::string_view markup);
 
+/// The same words, for a place that shows no styles.
+std::string WithoutMarkup(std::string_view markup);
+
 }  // namespace engine

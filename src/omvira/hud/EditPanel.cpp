@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "omvira/content/OmviraObject.h"
@@ -109,8 +110,8 @@ void EditPanel::ToggleMedia() {
 
 void EditPanel::ShowTexts() {
     const InfoLabelData& data = target->Info();
-    title->SetText(IsBlank(data.title) ? target->DisplayName() : data.title);
-    info->SetText(data.body);
+    title->SetText(IsBlank(data.title) ? target->DisplayName() : WithoutMarkup(data.title));
+    info->SetText(WithoutMarkup(data.body));
     HudView::SetShown(*info, !IsBlank(data.body));
 }
 

@@ -22,7 +22,6 @@ protected:
                         "media": {{ {} "{}": "{}" }} }} ] }} }})",
                                 OMVIRA_SOURCE_DIR, settings, key, TestClip(clip)),
                     TestAppOptions{.loopbackSound = true});
-        app->RunFrames(1);
     }
 
     /// The pixel at an offset in metres from the poster's middle, to its right and its top.
@@ -46,7 +45,7 @@ protected:
 TEST_F(PosterMediaTest, AVideoAndItsSoundStopOnPauseAndGoOnAfterPlay) {
     Launch("video", "counter.mp4");
     EXPECT_EQ(ShownFrame(), 0);
-    app->RunSeconds(0.5f);
+    app->RunSeconds(0.55f);
     EXPECT_EQ(ShownFrame(), 5);
     EXPECT_GT(Listen(), Audible);
 
@@ -70,12 +69,12 @@ TEST_F(PosterMediaTest, AVideoCoversItsPosterTheRightWayRound) {
 
 TEST_F(PosterMediaTest, AVideoStartsOverOrEndsAsItsLoopSays) {
     Launch("video", "counter.mp4");
-    app->RunSeconds(2.3f);
+    app->RunSeconds(2.35f);
     EXPECT_EQ(ShownFrame(), 3);
     EXPECT_GT(Listen(), Audible);
 
     Launch("video", "counter.mp4", R"("loop": false,)");
-    app->RunSeconds(2.3f);
+    app->RunSeconds(2.35f);
     EXPECT_EQ(ShownFrame(), 19);
     EXPECT_LT(Listen(), Silence);
 }

@@ -24,7 +24,7 @@ using testing::ThrowsMessage;
 const std::string Crates = R"({
     "templates": { "Crate": { "primitive": "cube", "scale": [0.2, 0.2, 0.2] } },
     "config": { "scaleLimits": [3, 0.5], "placeables": [
-        { "prefab": "Crate", "info": { "title": " ", "body": "Made of pine." } },
+        { "prefab": "Crate", "info": { "title": " ", "body": "Made of <b>pine</b>." } },
         null,
         { "prefab": "Crate", "displayName": "Chest" } ] } })";
 

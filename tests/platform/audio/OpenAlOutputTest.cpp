@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -82,6 +83,25 @@ TEST_F(HeardSource, ComesFromItsPlaceAsFarAsItsBlendSays) {
 
     listener.SetRotation(YawRotation(180.0f));
     EXPECT_NEAR(hear(1.0f, Axis::Right).x, near.y, 0.01f);
+}
+
+/// In a process of its own, since OpenAL chooses its drivers once.
+TEST(SoundDeviceDeathTest, AMachineWithoutOneSaysSoOnceAndRunsOn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto playTwice = [] {
+        setenv("ALSOFT_DRIVERS", "none", 1);
+        int lines = 0;
+        const Subscription listening = Log::Listen([&](LogLevel, const std::string&) { ++lines; });
+        OpenAlOutput output(OpenAlOutput::Destination::Loudspeakers);
+        Scene scene({.audio = &output});
+        for (const char* name : {"First", "Second"}) {
+            SceneObject::Create(name).AddComponent<AudioSource>().clip = HalfATone();
+        }
+        scene.Wake();
+        for (int frame = 0; frame < 3; ++frame) scene.RunFrame(0.1);
+        return lines;
+    };
+    EXPECT_EXIT(std::exit(playTwice()), testing::ExitedWithCode(1), "No sound device was found.");
 }
 
 }  // namespace
