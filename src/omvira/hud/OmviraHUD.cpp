@@ -12,9 +12,11 @@
 #include "omvira/hud/EditPanel.h"
 #include "omvira/hud/HelpTexts.h"
 #include "omvira/hud/HudView.h"
+#include "omvira/hud/ScanPanel.h"
 #include "omvira/hud/ScreenshotService.h"
 #include "omvira/interaction/InteractionController.h"
 #include "omvira/interaction/UIPointerGuard.h"
+#include "omvira/scanner/RoomScanner.h"
 
 namespace omvira {
 namespace {
@@ -62,6 +64,7 @@ void OmviraHUD::Start() {
 
     modules.Bind(view->root);
     CreateEditPanel();
+    CreateScanPanel();
     UIPointerGuard::Register(document);
     WireButtons();
     BuildPlaceableBar();
@@ -81,6 +84,7 @@ void OmviraHUD::Update() {
 void OmviraHUD::OnDestroy() {
     UIPointerGuard::Unregister(document);
     subscriptions.Clear();
+    scanPanel.reset();
 }
 
 bool OmviraHUD::TryBind() {
@@ -99,6 +103,22 @@ void OmviraHUD::CreateEditPanel() {
         editPanel = std::make_unique<EditPanel>(*view->root, *manager, *interaction);
     } catch (const HudView::MissingElementException& missing) {
         OmviraLog::Error(std::string("OmviraHUD is missing ") + missing.what() + ".");
+    }
+}
+
+void OmviraHUD::CreateScanPanel() {
+    RoomScanner* scanner = manager->RoomScanner();
+    if (!scanner) return;
+
+    const auto showPlanes = [this] {
+        if (manager && !manager->PlanesVisible()) SetPlanesVisible(true);
+    };
+    const bool diagnostics = manager->Config().showScanDiagnostics || Device::Current().IsDevelopmentBuild();
+    try {
+        scanPanel = std::make_unique<ScanPanel>(*view->root, *scanner, showPlanes, diagnostics);
+        subscriptions += scanner->Notification.Subscribe([this](const std::string& message) { ShowToast(message); });
+    } catch (const HudView::MissingElementException& missing) {
+        OmviraLog::Error(std::string("OmviraHUD is missing ") + missing.what() + ". Re-import the omvira package.");
     }
 }
 
@@ -152,6 +172,7 @@ void OmviraHUD::ApplyMode() {
     const OmviraMode mode = manager->Mode();
     const WebcamBackground* feed = manager->CameraFeed();
     HudView::SetShown(*view->planesButton, mode != OmviraMode::Undetermined);
+    if (scanPanel) scanPanel->SetAvailable(mode == OmviraMode::AR);
     HudView::SetShown(*view->cameraButton, mode == OmviraMode::Desktop && feed && feed->IsEnabledInConfig());
     RefreshPlanesLabel();
     view->helpText->SetText(HelpTexts::For(mode, Device::Current().IsMobile()));

@@ -10,6 +10,7 @@ namespace omvira {
 class EditPanel;
 class InteractionController;
 class OmviraManager;
+class ScanPanel;
 class ScreenshotService;
 struct HudView;
 
@@ -54,6 +55,7 @@ private:
 
     bool TryBind();
     void CreateEditPanel();
+    void CreateScanPanel();
     void WireButtons();
     void BuildPlaceableBar();
     void Subscribe();
@@ -74,6 +76,7 @@ private:
     Ref<ScreenshotService> screenshots;
     std::unique_ptr<HudView> view;
     std::unique_ptr<EditPanel> editPanel;
+    std::unique_ptr<ScanPanel> scanPanel;
     Subscription toastHide;
     Rect lastSafeArea;
     Vector2Int lastScreenSize;
