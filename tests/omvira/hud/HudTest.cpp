@@ -13,6 +13,7 @@
 #include "omvira/hud/TransformFormatter.h"
 #include "omvira/interaction/InteractionController.h"
 #include "omvira/interaction/ObjectManipulator.h"
+#include "omvira/scanner/RoomScanner.h"
 #include "support/TestApp.h"
 
 namespace omvira {
@@ -235,6 +236,60 @@ TEST(EditPanel, LeavesNoLiveButtonWhenAnElementIsMissing) {
     EXPECT_EQ(app.Manager().Interaction()->Selected(), &object);
     app.Play(R"(press "Clear"
                 expect "All placed objects removed.")");
+}
+
+TEST(ScanPanel, FollowsTheScannerAndShowsHiddenPlanesForAScan) {
+    TestApp app(Crates, {.ar = "classroom"});
+    const UIElement& button = *app.Hud().Root()->Find("scan-button");
+    app.Play(R"(wait 1
+                expect-not "Set Floor"
+                press "Hide Planes"
+                press "scan-button"
+                expect "Finish Scan"
+                expect "Hide Planes"
+                wait 2
+                expect "m² checked"
+                expect-not "map="
+                press "Set Floor"
+                expect "surface"
+                press "scan-reset"
+                expect "Scan cleared."
+                expect "0.0 m² checked")");
+    EXPECT_TRUE(button.HasClass("scanning"));
+
+    app.Find<RoomScanner>().FinishScan();
+    app.RunSeconds(0.3f);
+    EXPECT_FALSE(button.HasClass("scanning") || app.Shows("Finish Scan") || app.Shows("Set Floor"));
+}
+
+TEST(ScanPanel, ShowsDiagnosticsOnlyDuringAScan) {
+    TestApp app(R"({ "config": { "showScanDiagnostics": true } })", {.ar = "classroom"});
+    app.Play(R"(wait 1
+                expect-not "map="
+                press "scan-button"
+                wait 1
+                expect "depth=160x90"
+                press "scan-button"
+                expect-not "map=")");
+}
+
+TEST(ScanPanel, IsHiddenOnTheDesktop) {
+    TestApp app(Crates);
+    EXPECT_FALSE(app.Shows("Scan Room"));
+}
+
+TEST(ScanPanel, LeavesNoLiveButtonWhenARequiredElementIsMissingButDoesWithoutAnOptionalOne) {
+    for (const std::string missing : {"scan-reset", "scan-set-floor", "scan-debug"}) {
+        TestAppOptions options = HudWithout(missing);
+        options.ar = "classroom";
+        TestApp app(CratesWithOwnHud, options);
+        app.RunSeconds(1.0f);
+        app.Hud().Root()->Find<Button>("scan-button")->Clicked.Raise();
+
+        const bool isRequired = missing == "scan-reset";
+        EXPECT_EQ(app.HasLogged("OmviraHUD is missing Button 'scan-reset'. Re-import the omvira package."), isRequired);
+        EXPECT_EQ(app.Find<RoomScanner>().IsScanning(), !isRequired) << missing;
+    }
 }
 
 TEST(TransformFormatter, RoundsTheYawAndShowsNoNegativeZero) {
