@@ -10,6 +10,13 @@
 #include "omvira/modules/InfoCard.h"
 #include "omvira/modules/ModulePlacement.h"
 #include "omvira/modules/design/DesignSpace.h"
+#include "omvira/modules/eco/clean_air/BuildSlot.h"
+#include "omvira/modules/eco/clean_air/ReduzUzeGame.h"
+#include "omvira/modules/eco/clean_air/TrafficCar.h"
+#include "omvira/modules/eco/clear_sea/AirVent.h"
+#include "omvira/modules/eco/clear_sea/ClearSeaGame.h"
+#include "omvira/modules/eco/clear_sea/Debris.h"
+#include "omvira/modules/eco/clear_sea/SeaFish.h"
 #include "omvira/modules/eco/heat_scout/HeatScoutGame.h"
 #include "omvira/modules/eco/light_hunter/LightHunterGame.h"
 #include "omvira/modules/eco/quiet_city/NoiseSource.h"
@@ -45,6 +52,10 @@ std::span<const ComponentKind> ComponentCatalogue() {
         Kind<ParticleSystem>(),
         Kind<SphereCollider>(),
         Kind<TextRenderer>(),
+        Kind<omvira::AirVent>(),
+        Kind<omvira::BuildSlot>(),
+        Kind<omvira::ClearSeaGame>(),
+        Kind<omvira::Debris>(),
         Kind<omvira::DesignSpace>(),
         Kind<omvira::DesignStartPoint>(),
         Kind<omvira::FarmField>(),
@@ -57,12 +68,15 @@ std::span<const ComponentKind> ComponentCatalogue() {
         Kind<omvira::PortalController>(),
         Kind<omvira::QuietCityGame>(),
         Kind<omvira::QuietHome>(),
+        Kind<omvira::ReduzUzeGame>(),
         Kind<omvira::RouteTracker>(),
         Kind<omvira::SchoolRoom>(),
+        Kind<omvira::SeaFish>(),
         Kind<omvira::StoryCharacter>(),
         Kind<omvira::StoryPoint>(),
         Kind<omvira::StoryStage>(),
         Kind<omvira::TowerSite>(),
+        Kind<omvira::TrafficCar>(),
         Kind<omvira::VisionSimulator>(),
         Kind<omvira::WaterWatchGame>(),
     };

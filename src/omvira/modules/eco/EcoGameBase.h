@@ -49,7 +49,7 @@ protected:
     /// Collects the props, and puts them and the game's numbers at their start.
     virtual void ResetRound() = 0;
     virtual void Tick(float deltaTime) = 0;
-    /// Shows the round as it stands, in the panels and the scene. Never before the first `ResetRound`.
+    /// Shows the round as it stands, in the panels and the scene. The base never calls it before `ResetRound`.
     virtual void Refresh() = 0;
 
     /// The prop of that collider, if it can be tapped now.

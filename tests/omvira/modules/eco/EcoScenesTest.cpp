@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "EcoHud.h"
+#include "omvira/modules/eco/EcoGameBase.h"
+#include "support/TestApp.h"
+
+namespace omvira {
+namespace {
+
+struct ShippedGame {
+    std::string scene;
+    /// Tour lines that move the round on from the opening view, at either screen size.
+    std::string firstMoves;
+    RoundState leftAlone = RoundState::Lost;
+};
+
+const ShippedGame Games[]{
+    {"clean-air", "press \"Bus stop  €30k\"\n tap \"Far Left Plot\"\n tap \"Square\"", RoundState::Playing},
+    {"clear-sea", "tap \"Toothbrush\""},
+};
+
+constexpr Vector2Int Landscape{1280, 720};
+constexpr Vector2Int Portrait{720, 1280};
+
+void PrintTo(const ShippedGame& game, std::ostream* stream) {
+    *stream << game.scene;
+}
+
+void ExpectSoundHud(TestApp& app) {
+    EcoHud::ExpectTidy(app);
+    EcoHud::ExpectSameAfterReenable(app);
+}
+
+class EcoScenes : public testing::TestWithParam<ShippedGame> {};
+
+TEST_P(EcoScenes, ThePanelsFitAndComeBackOnADesktop) {
+    for (const Vector2Int& size : {Landscape, Portrait}) {
+        SCOPED_TRACE(size.x);
+        TestApp app(GetParam().scene, {.size = size});
+        app.RunFrames(2);
+        ExpectSoundHud(app);
+        app.Play(GetParam().firstMoves);
+        ExpectSoundHud(app);
+    }
+}
+
+TEST_P(EcoScenes, ThePanelsFitAndComeBackInTheClassroom) {
+    for (const Vector2Int& size : {Landscape, Portrait}) {
+        SCOPED_TRACE(size.x);
+        TestApp app(GetParam().scene, {.ar = "classroom", .size = size});
+        app.RunFrames(5);
+        ASSERT_EQ(app.Find<EcoGameBase>().State(), RoundState::Waiting);
+        ExpectSoundHud(app);
+        app.RunSeconds(1.5f);
+        ASSERT_EQ(app.Find<EcoGameBase>().State(), RoundState::Playing);
+        ExpectSoundHud(app);
+    }
+}
+
+TEST_P(EcoScenes, LeftAloneItIsLostOrWaits) {
+    constexpr float LongestRoundSeconds = 151.0f;
+    constexpr float LongestFrameSeconds = 1.0f / 3.0f;
+
+    TestApp app(GetParam().scene, {.size = Portrait});
+    const auto& game = app.Find<EcoGameBase>();
+    app.RunFrames(2);
+    while (game.State() == RoundState::Playing && game.Elapsed() < LongestRoundSeconds) {
+        Scene::Current().RunFrame(LongestFrameSeconds);
+    }
+    EXPECT_EQ(game.State(), GetParam().leftAlone);
+    ExpectSoundHud(app);
+
+    app.Play("press \"Restart\"");
+    EXPECT_EQ(game.State(), RoundState::Playing);
+    EcoHud::ExpectTidy(app);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EcoScenes, testing::ValuesIn(Games));
+
+}  // namespace
+}  // namespace omvira
