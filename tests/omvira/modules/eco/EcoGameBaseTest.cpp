@@ -1,10 +1,9 @@
-#include "omvira/modules/eco/EcoGameBase.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
 #include "engine/ui/UIDocument.h"
 #include "omvira/modules/ModulePlacement.h"
+#include "omvira/modules/eco/EcoGameBase.h"
 #include "support/TestApp.h"
 
 namespace omvira {

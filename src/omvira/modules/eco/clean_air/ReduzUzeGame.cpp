@@ -75,10 +75,11 @@ void ReduzUzeGame::BuildPmCard(const UIElementPtr& card) {
 
 void ReduzUzeGame::AddControls() {
     for (const CityBuild build : CityPlan::Builds) {
-        tools[build] = AddHudButton(fmt::format("{}  €{}k", CityPlan::Name(build), CityPlan::Cost(build)), [this, build] {
-            tool = build;
-            Refresh();
-        });
+        tools[build] =
+            AddHudButton(fmt::format("{}  €{}k", CityPlan::Name(build), CityPlan::Cost(build)), [this, build] {
+                tool = build;
+                Refresh();
+            });
     }
 }
 

@@ -145,7 +145,8 @@ void ClearSeaGame::Refresh() {
     SetSunlight(Lerp(Color{0.55f, 0.7f, 0.45f}, Color{0.75f, 0.92f, 1.0f}, share), Lerp(0.55f, 1.1f, share));
     if (!panels) return;
 
-    panels->murk->style.backgroundColor = Lerp(Color{0.18f, 0.32f, 0.16f, 0.42f}, Color{0.05f, 0.35f, 0.55f, 0.15f}, share);
+    panels->murk->style.backgroundColor =
+        Lerp(Color{0.18f, 0.32f, 0.16f, 0.42f}, Color{0.05f, 0.35f, 0.55f, 0.15f}, share);
     panels->depthLabel->SetText(fmt::format("-{} m", ShownDepth(Elapsed())));
     RefreshAirGauge();
     RefreshBag();
@@ -155,7 +156,8 @@ void ClearSeaGame::RefreshAirGauge() {
     const bool isLow = oxygen < Dive::LowTank;
     const Color fill = isLow ? LowAir : Foam;
     int filled = Dive::Bubbles(oxygen, BubbleSlots);
-    for (const UIElementPtr& bubble : panels->bubbles) bubble->style.backgroundColor = filled-- > 0 ? fill : Colors::Clear;
+    for (const UIElementPtr& bubble : panels->bubbles)
+        bubble->style.backgroundColor = filled-- > 0 ? fill : Colors::Clear;
     panels->breathLabel->SetText(isAtVent ? "BREATHING" : (isLow ? "AIR LOW, FIND A VENT" : "AIR"));
 }
 
