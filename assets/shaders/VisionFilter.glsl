@@ -26,7 +26,7 @@ void main() { gl_Position = vec4(vertexUv * 2.0 - 1.0, 0.0, 1.0); }
 
 const int BlurTaps = 16;
 const mat2 GoldenTurn = mat2(-0.737369, 0.675490, -0.675490, -0.737369);
-const float TunnelFade = 1.7;           // all is dark at this many clear radii
+const float TunnelFade = 1.7;             // all is dark at this many clear radii
 const vec3 Veil = vec3(0.9, 0.87, 0.76);  // a clouded lens yellows
 
 // The matrices subtract bright channels from one another, which would magnify the small error of `ToLinear`.
@@ -34,14 +34,15 @@ vec3 ToLinearExactly(vec3 srgb) {
     return mix(srgb / 12.92, pow((srgb + 0.055) / 1.055, vec3(2.4)), greaterThan(srgb, vec3(0.04045)));
 }
 
-// The mean over a disc, whose taps lie like the seeds of a sunflower. Software GL skips turns of a loop, unlike an `if`.
+// The mean over a disc, whose taps lie like the seeds of a sunflower. For software GL's sake the taps are unfiltered,
+// and a sharp picture shortens the loop, since both sides of an `if` would run.
 vec3 Blurred(float radiusPixels) {
     int taps = radiusPixels > 0.0 ? BlurTaps : 1;
     vec2 spoke = vec2(radiusPixels, 0.0);
     vec3 sum = vec3(0.0);
     for (int i = 0; i < taps; ++i) {
         vec2 pixel = gl_FragCoord.xy + spoke * sqrt((float(i) + 0.5) / float(BlurTaps));
-        sum += textureLod(_CameraPicture, pixel / _ScreenSize, 0.0).rgb;
+        sum += texelFetch(_CameraPicture, ivec2(clamp(pixel, vec2(0.0), _ScreenSize - 1.0)), 0).rgb;
         spoke = GoldenTurn * spoke;
     }
     return sum / float(taps);

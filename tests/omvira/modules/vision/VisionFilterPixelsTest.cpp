@@ -105,7 +105,7 @@ TEST_F(VisionFilterPixels, BlurTunnelAndHazeAreSeen) {
         return count;
     };
     EXPECT_EQ(edgeWidth(SeenWith(VisionFilterKind::Normal)), 0);
-    EXPECT_NEAR(edgeWidth(SeenWith(VisionFilterKind::LowVision)), 2 * 0.012 * 256, 1.0);
+    EXPECT_NEAR(edgeWidth(SeenWith(VisionFilterKind::LowVision)), 2 * 0.012 * 256, 2.0);  // a pixel at each end
 
     // Round, however wide the view is: 40 pixels from the middle it is clear, and at 90 dark.
     const Image tunnel = SeenWith(VisionFilterKind::TunnelVision);
