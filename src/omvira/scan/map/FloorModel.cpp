@@ -71,6 +71,12 @@ void FloorModel::OnMerged(SurfaceLevel& from, SurfaceLevel& into) {
     if (lastTrusted == &from) lastTrusted = &into;
     if (Former() == &from) former = &into;
     if (Former() == Level()) former = nullptr;
+
+    // A layer of noise under the floor was seen through it. That must not make the floor its own mirror image.
+    if (Reference() == &into) {
+        into.DecaySeen(0.0f);
+        into.SetGhost(false);
+    }
 }
 
 void FloorModel::OnRemoved(const SurfaceLevel& removed) {
