@@ -25,8 +25,8 @@ void ScanSources::CreateSources(const SceneObject& originObject, Camera* camera)
     if (!camera) return OmviraLog::Warning("Room scan needs the AR camera.");
 
     auto depth = std::make_shared<DepthScanSource>(camera->Object().GetComponent<ar::Occlusion>(),
-                                                      camera->Object().GetComponent<ar::CameraManager>(),
-                                                      originObject.GetComponent<ar::RaycastManager>(), camera);
+                                                   camera->Object().GetComponent<ar::CameraManager>(),
+                                                   originObject.GetComponent<ar::RaycastManager>(), camera);
     // The AR layer hands out a raw image as it was taken, and the phone has turned on since.
     depth->SetPolicy(DepthScanSource::PosePolicy::DepthTime);
     preciseSource = std::move(depth);
