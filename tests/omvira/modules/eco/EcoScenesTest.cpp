@@ -10,13 +10,22 @@ namespace {
 struct ShippedGame {
     std::string scene;
     /// Tour lines that move the round on from the opening view, at either screen size.
-    std::string firstMoves;
+    std::vector<std::string> moves;
     RoundState leftAlone = RoundState::Lost;
 };
 
 const ShippedGame Games[]{
-    {"clean-air", "press \"Bus stop  €30k\"\n tap \"Far Left Plot\"\n tap \"Square\"", RoundState::Playing},
-    {"clear-sea", "tap \"Toothbrush\""},
+    {"clean-air",
+     {R"(press "Bus stop  €30k")", R"(tap "Far Left Plot")", R"(tap "Square")", R"(expect "That goes along a road.")"},
+     RoundState::Playing},
+    {"clear-sea", {R"(tap "Toothbrush")", R"(expect "1 / 12")"}},
+    {"heat-scout", {R"(tap "South-East Site")", R"(expect "Towers  ▲▲△")"}},
+    {"light-hunter",
+     {R"(tap "Science Lab")", R"(expect "someone here")", R"(tap "Library")", R"(expect "Library  off")",
+      R"(tap "Gym")", R"(tap "Classroom")", R"(tap "Music Room")", R"(tap "Art Room")",
+      R"(expect "Every empty room is dark.")"}},
+    {"quiet-city", {"key W 0.7", R"(tap "Generator")", R"(expect "Dealt with 1 of 4")"}},
+    {"water-watch", {R"(press "Flood  60 L")", R"(tap "Cabbage Field")", R"(expect "Too wet!")"}},
 };
 
 constexpr Vector2Int Landscape{1280, 720};
@@ -39,8 +48,11 @@ TEST_P(EcoScenes, ThePanelsFitAndComeBackOnADesktop) {
         TestApp app(GetParam().scene, {.size = size});
         app.RunFrames(2);
         ExpectSoundHud(app);
-        app.Play(GetParam().firstMoves);
-        ExpectSoundHud(app);
+        for (const std::string& move : GetParam().moves) {
+            SCOPED_TRACE(move);
+            app.Play(move);
+            ExpectSoundHud(app);
+        }
     }
 }
 

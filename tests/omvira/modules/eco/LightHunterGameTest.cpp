@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "EcoHud.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Light.h"
 #include "engine/ui/UIDocument.h"
@@ -132,25 +131,6 @@ TEST(LightHunterGame, OnlyTheDesktopHasATorchWhichGoesWithADisableAndReturnsWith
         game.SetEnabled(true);
         game.Restart();
         EXPECT_EQ(Torches(), ar.empty() ? 1 : 0);
-    }
-}
-
-TEST(LightHunterGame, TheShippedSchoolHasTidyPanelsAndKeepsItsRoomListOverAReenable) {
-    for (const Vector2Int& size : {Vector2Int(1280, 720), Vector2Int(720, 1280)}) {
-        TestApp app("light-hunter", {.size = size});
-        app.Play(R"(tap "Science Lab"
-                    tap "Library"
-                    expect "someone here"
-                    expect "Library  off")");
-        EcoHud::ExpectTidy(app);
-        EcoHud::ExpectSameAfterReenable(app);
-
-        app.Play(R"(tap "Gym"
-                    tap "Classroom"
-                    tap "Music Room"
-                    tap "Art Room"
-                    expect "Every empty room is dark.")");
-        EcoHud::ExpectTidy(app);
     }
 }
 

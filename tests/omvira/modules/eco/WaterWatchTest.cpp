@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "EcoHud.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "omvira/modules/eco/water_watch/FarmField.h"
@@ -177,17 +176,6 @@ TEST(WaterWatchTest, AFarmWithoutFieldsIsLostOnItsFirstEvening) {
     TestApp app(R"({ "objects": [ { "components": { "ModulePlacement": {}, "WaterWatchGame": {} } } ] })");
     RunToNextDay(app);
     EXPECT_EQ(app.Find<WaterWatchGame>().State(), RoundState::Lost);
-}
-
-TEST(WaterWatchTest, PanelsAreTidyAndComeBackAsTheyWereWithTheChosenWatering) {
-    for (const Vector2Int& size : {Vector2Int(1280, 720), Vector2Int(720, 1280)}) {
-        TestApp app("water-watch", {.size = size});
-        app.Play(R"(press "Flood  60 L"
-                    tap "Cabbage Field"
-                    expect "Too wet!")");
-        EcoHud::ExpectTidy(app);
-        EcoHud::ExpectSameAfterReenable(app);
-    }
 }
 
 }  // namespace
