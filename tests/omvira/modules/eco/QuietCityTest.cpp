@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 
 #include "EcoHud.h"
+#include "app/Machine.h"
 #include "engine/media/AudioSource.h"
 #include "engine/render/Renderer.h"
 #include "omvira/modules/eco/quiet_city/Decibels.h"
 #include "omvira/modules/eco/quiet_city/NoiseSource.h"
 #include "omvira/modules/eco/quiet_city/QuietCityGame.h"
 #include "omvira/modules/eco/quiet_city/QuietHome.h"
+#include "support/Media.h"
 #include "support/Near.h"
 #include "support/Pixels.h"
 #include "support/TestApp.h"
@@ -122,6 +124,22 @@ TEST(QuietCityTest, RestartHidesASourceAndBringsBackItsSoundAndPulse) {
     EXPECT_FALSE(pulse.IsActiveAndEnabled());
     app.Play("key W 0.2");
     EXPECT_TRUE(pulse.IsActiveAndEnabled());
+}
+
+TEST(QuietCityTest, TheStreetIsHeardLouderFromNearerAndFallsSilent) {
+    TestApp app("quiet-city", {.loopbackSound = true});
+    const auto loudnessAfter = [&](std::string_view steps) {
+        app.Play(steps);
+        platform::OpenAlOutput& output = *app.Application().Machine().audio;
+        output.Render(0.1);
+        return Length(Loudness(output.Render(1.0)));
+    };
+    const float atStart = loudnessAfter("wait 0.1");
+    EXPECT_GT(atStart, 0.02f);
+    EXPECT_GT(loudnessAfter("key W 0.9"), 1.5f * atStart);
+
+    for (NoiseSource* source : Scene::Current().FindAll<NoiseSource>()) source->Silence();
+    EXPECT_LT(loudnessAfter("wait 0.1"), 0.001f);
 }
 
 TEST(QuietCityTest, PanelsAreTidyAndComeBackAsTheyWereWithTheirGauge) {
