@@ -37,12 +37,13 @@ float Swell(vec2 point, float seconds) {
 vec4 Water(float swell) {
     vec3 toCamera = _CameraPosition - worldPosition;
     float steepness = abs(toCamera.y) * inversesqrt(dot(toCamera, toCamera));
-    // Far ripples fade before they can shimmer.
-    float ripple = swell * min(steepness * 3.0, 1.0);
     float grazing = (1.0 - steepness) * (1.0 - steepness);
-    float glint = 0.25 * grazing * grazing + 0.22 * smoothstep(0.35, 0.85, ripple);
-    vec3 body = _BaseColor.rgb * (1.0 + 0.1 * ripple);
-    return vec4(mix(body, SkyGlint, glint), mix(_BaseColor.a, 1.0, 0.55 * grazing * _BaseColor.a));
+    // A net of bright lines. Far ones fade before they can shimmer.
+    float near = min(steepness * 2.5, 1.0);
+    float line = max(1.0 - abs(swell) * 4.0, 0.0);
+    float glint = 0.2 * grazing * grazing + 0.3 * line * line * near * near;
+    vec3 body = _BaseColor.rgb * (1.0 + 0.12 * swell * near);
+    return vec4(mix(body, SkyGlint, glint), mix(_BaseColor.a, 1.0, 0.35 * grazing * _BaseColor.a));
 }
 
 vec4 Smoke(float swell) {
@@ -51,7 +52,7 @@ vec4 Smoke(float swell) {
 
 void main() {
     // Smoke drifts in wide, slow billows, which differ from sheet to sheet.
-    vec2 point = mix(worldPosition.xz * 2.2, worldPosition.xz * 0.55 + worldPosition.y * 1.7, _Smoke);
+    vec2 point = mix(worldPosition.xz * 2.6, worldPosition.xz * 0.55 + worldPosition.y * 1.7, _Smoke);
     float swell = Swell(point, _Time * mix(1.0, 0.3, _Smoke));
     fragmentColor = mix(Water(swell), Smoke(swell), _Smoke);
 }

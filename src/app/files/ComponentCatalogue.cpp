@@ -24,6 +24,7 @@
 #include "omvira/modules/eco/quiet_city/QuietHome.h"
 #include "omvira/modules/eco/water_watch/FarmField.h"
 #include "omvira/modules/eco/water_watch/WaterWatchGame.h"
+#include "omvira/modules/fill/RoomFill.h"
 #include "omvira/modules/portal/PortalController.h"
 #include "omvira/modules/route/RouteTracker.h"
 #include "omvira/modules/story/StoryCharacter.h"
@@ -69,6 +70,7 @@ std::span<const ComponentKind> ComponentCatalogue() {
         Kind<omvira::QuietCityGame>(),
         Kind<omvira::QuietHome>(),
         Kind<omvira::ReduzUzeGame>(),
+        Kind<omvira::RoomFill>(),
         Kind<omvira::RouteTracker>(),
         Kind<omvira::SchoolRoom>(),
         Kind<omvira::SeaFish>(),
