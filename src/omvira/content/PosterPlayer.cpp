@@ -3,12 +3,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
 #include "omvira/content/PosterLayout.h"
 #include "omvira/content/VideoSurface.h"
 #include "omvira/core/config/PosterMedia.h"
 #include "omvira/core/theme/OmviraTheme.h"
+#include "omvira/core/theme/ThemeMaterials.h"
 
 namespace omvira::PosterPlayer {
 namespace {
@@ -16,13 +16,11 @@ namespace {
 constexpr float MinScale = 0.0001f;
 
 MaterialPtr CreateMaterial(const OmviraTheme* theme) {
-    const MaterialPtr base = theme && theme->imageTargetMaterial ? theme->imageTargetMaterial
-                                                                 : Material::Create(Shader::Find(Shader::Unlit));
-    if (!base) return nullptr;
+    MaterialPtr material = ThemeMaterials::Plain(theme, Colors::White);
+    if (!material) return nullptr;
 
-    MaterialPtr material = base->Copy(std::string(VideoObjectName));
+    material->SetName(std::string(VideoObjectName));
     material->SetRenderQueue(RenderQueue::Opaque);
-    material->SetColor(Colors::White);
     return material;
 }
 

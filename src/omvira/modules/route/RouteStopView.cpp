@@ -2,11 +2,11 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
 #include "omvira/content/InfoLabel.h"
 #include "omvira/core/config/InfoLabelData.h"
 #include "omvira/core/theme/OmviraTheme.h"
+#include "omvira/core/theme/ThemeMaterials.h"
 #include "omvira/modules/route/RouteArrowMath.h"
 #include "omvira/modules/route/RouteArrowMesh.h"
 #include "omvira/modules/route/RouteText.h"
@@ -22,13 +22,10 @@ float Reciprocal(float scale) {
 }
 
 MaterialPtr CreateArrowMaterial(const OmviraTheme* theme) {
-    const MaterialPtr source = theme && theme->imageTargetMaterial ? theme->imageTargetMaterial
-                                                                   : Material::Create(Shader::Find(Shader::Unlit));
-    if (!source) return nullptr;
+    MaterialPtr material = ThemeMaterials::Plain(theme, theme ? theme->accentColor : PlainArrowColor);
+    if (!material) return nullptr;
 
-    MaterialPtr material = source->Copy(RouteStopView::ObjectName);
-    material->SetMainTexture(nullptr);
-    material->SetColor(theme ? theme->accentColor : PlainArrowColor);
+    material->SetName(RouteStopView::ObjectName);
     material->Set(Property::Cull, CullMode::Off);
     material->SetRenderQueue(RenderQueue::Opaque);
     return material;

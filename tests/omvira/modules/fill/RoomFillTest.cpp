@@ -8,6 +8,7 @@
 #include "omvira/modules/fill/FillText.h"
 #include "omvira/modules/fill/RoomFill.h"
 #include "omvira/scanner/RoomScanner.h"
+#include "support/ClassroomScan.h"
 #include "support/TestApp.h"
 #include "support/WiredSession.h"
 #include "support/WorldPixels.h"
@@ -33,13 +34,7 @@ std::string FillWith(std::string_view fields) {
 
 /// Scans the classroom, and places the module again.
 const RoomScanner& ScanAndPlace(TestApp& app) {
-    app.Play(R"(wait 2
-                press "Scan Room"
-                move 0 1.4 0 0 48 0.5
-                move 0 1.4 0 360 48 6
-                move 0 1.4 0 720 26 8
-                press "scan-button"
-                press "Fill: Move Here")");
+    app.Play(ClassroomScan::Whole + R"(press "Fill: Move Here")");
     return *app.Manager().RoomScanner();
 }
 
@@ -174,12 +169,15 @@ TEST(RoomFill, WaterCoversTheScannedFloorAndNothingElse) {
     EXPECT_NEAR(area, PolygonMath::Area(outline), 0.01f);
     EXPECT_NEAR(area, 5.8f * 5.6f, 5.0f) << "the classroom's floor, less what the furniture hides";
 
-    const Color32 pixel = PixelOf(app.Picture(), {0.0f, 0.3f, 1.5f});
+    const Color32 pixel = PixelOf(app.Picture(), {0.7f, 0.3f, 0.9f});
     EXPECT_GT(std::min(pixel.r, pixel.b) - pixel.g, 120);
 }
 
 TEST(RoomFill, AFullPileIsTwoDrawsAndKeepsOutOfTheScannedObstacles) {
-    TestApp app(FillWith(R"("kind": "Objects", "objectTemplate": "Ball")"), InClassroom);
+    // The scanned floor leaves most furniture out by itself, and the rectangle does not.
+    TestApp app(
+        FillWith(R"("kind": "Objects", "objectTemplate": "Ball", "useScannedFloor": false, "areaSize": [6, 6])"),
+        InClassroom);
     const std::vector<ObstacleVolume> obstacles = ScanAndPlace(app).Obstacles();
     ASSERT_GE(obstacles.size(), 3U);
     app.Find<RoomFill>().SetLevel(1.0f);

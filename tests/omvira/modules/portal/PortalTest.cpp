@@ -7,6 +7,7 @@
 #include "omvira/core/OmviraManager.h"
 #include "omvira/desktop/DesktopCameraController.h"
 #include "omvira/modules/portal/PortalController.h"
+#include "support/ClassroomScan.h"
 #include "support/TestApp.h"
 
 namespace omvira {
@@ -104,8 +105,8 @@ protected:
 
         std::array<float, 2> all{};
         std::array<float, 2> world{};
-        for (int y = 0; y < picture.height; ++y) {
-            for (int x = 0; x < picture.width; x += 2) {
+        for (int y = 0; y < picture.height; y += 2) {
+            for (int x = 0; x < picture.width; x += 4) {
                 const float miss = MissesDoorBy(Vector2(x, y) + 0.5f);
                 if (std::abs(miss) < EdgeSlack) continue;
                 ++all[miss > 0.0f];
@@ -117,7 +118,7 @@ protected:
 
     [[nodiscard]] bool Occludes() const { return app.Manager().OcclusionManager()->Enabled(); }
 
-    TestApp app{MagentaWorld, {.ar = IsAR() ? "classroom" : "", .size = {320, 180}}};
+    TestApp app{MagentaWorld, {.ar = IsAR() ? "classroom" : "", .size = {640, 360}}};
     PortalController& portal = app.Find<PortalController>();
 };
 
@@ -125,6 +126,9 @@ INSTANTIATE_TEST_SUITE_P(, PortalInBothModes, testing::Bool(),
                          [](const auto& mode) { return mode.param ? "AR" : "Desktop"; });
 
 TEST_P(PortalInBothModes, TheDoorShowsTheWorldFromOutsideAndTheRoomFromInside) {
+    // Scanned surfaces, obstacles and walls write depths of their own.
+    if (IsAR()) app.Play(ClassroomScan::Whole);
+
     GoTo({0.0f, 1.4f, 3.5f}, 0.0f);
     EXPECT_THAT(Look(), testing::FieldsAre(1.0f, 0.0f));
     GoTo({1.5f, 1.4f, 2.5f}, 10.0f);
