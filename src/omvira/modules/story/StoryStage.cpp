@@ -1,5 +1,6 @@
 #include "omvira/modules/story/StoryStage.h"
 
+#include <cmath>
 #include <utility>
 
 #include <fmt/core.h>
@@ -20,8 +21,26 @@
 #include "omvira/modules/story/StoryNavMesh.h"
 #include "omvira/modules/story/StoryPoint.h"
 #include "omvira/modules/story/StoryText.h"
+#include "omvira/scanner/RoomScanner.h"
 
 namespace omvira {
+namespace {
+
+/// The rectangle round the floor's outline.
+std::optional<Bounds> TryGetScannedFloor(const RoomScanner& room, float fallbackHeight) {
+    const float height = std::isnan(room.FloorHeight()) ? fallbackHeight : room.FloorHeight();
+    std::optional<Bounds> floor;
+    for (const Loop& loop : room.TryGetFloorOutline().value_or(std::vector<Loop>())) {
+        for (const Vector2& corner : loop) {
+            const Vector3 point = AtHeight(corner, height);
+            if (!floor) floor = Bounds{point, point};
+            floor->Encapsulate(point);
+        }
+    }
+    return floor;
+}
+
+}  // namespace
 
 void StoryStage::ListFields(Fields& fields) {
     fields("steps", steps);
@@ -90,8 +109,14 @@ void StoryStage::OnDestroy() {
 void StoryStage::BuildWalkableArea() {
     ObjectUtility::SafeDestroy(navMesh.Get());
 
-    const Bounds floor = Bounds::FromCenterAndSize(Object().Position(), {areaSize, 0.0f, areaSize});
-    navMesh = StoryNavMesh::Build(Object(), StoryNavMesh::Sources(floor, {}, {}), floor);
+    const Vector3 position = Object().Position();
+    const Bounds square = Bounds::FromCenterAndSize(position, {areaSize, 0.0f, areaSize});
+    if (const RoomScanner* room = IsAR() ? Manager()->RoomScanner() : nullptr; room && room->HasModel()) {
+        const Bounds floor = TryGetScannedFloor(*room, position.y).value_or(square);
+        navMesh = StoryNavMesh::Build(Object(), StoryNavMesh::Sources(floor, room->Obstacles(), room->Walls()), floor);
+    } else {
+        navMesh = StoryNavMesh::Build(Object(), StoryNavMesh::Sources(square, {}, {}), square);
+    }
     if (!navMesh) return;
 
     for (StoryCharacter* character : Object().GetComponentsInChildren<StoryCharacter>()) {

@@ -1,10 +1,13 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "app/Machine.h"
 #include "engine/animation/Animator.h"
 #include "omvira/content/InfoLabel.h"
 #include "omvira/modules/story/StoryCharacter.h"
 #include "omvira/modules/story/StoryStage.h"
+#include "support/ClassroomScan.h"
+#include "support/Media.h"
 #include "support/Near.h"
 #include "support/TestApp.h"
 
@@ -106,6 +109,52 @@ TEST(StoryStage, ACharacterArrivesWithOrWithoutAWalkableAreaAndNeverHangs) {
         app.Play("wait 4\nexpect \"Ann: Here!\"");
         EXPECT_THAT(app.Object("Ann").Position(), IsNear(end, 0.25f));
     }
+}
+
+TEST(StoryStage, AVoiceComesFromItsSpeakerAndEndsWithTheRun) {
+    TestApp app("story", {.loopbackSound = true});
+    const auto listen = [&](double seconds) { return Loudness(app.Application().Machine().audio->Render(seconds)); };
+    app.Play("wait 2.5\npress \"Next\"");
+    EXPECT_LT(listen(0.2).x, 0.001f);
+
+    app.Play("wait 4\nexpect \"Pip: I am Pip\"");
+    const Vector2 voice = listen(1.0);
+    EXPECT_GT(voice.x, 0.005f);
+    EXPECT_GT(voice.y, voice.x) << "he stands to the right";
+
+    app.Play("press \"Restart\"");
+    listen(0.2);
+    EXPECT_LT(listen(0.2).x, 0.001f);
+}
+
+/// Lets Pip walk from behind the classroom's large table to the flower bed. Negative when he passes through it.
+float PipsLeastDistanceFromTheTable(TestApp& app) {
+    const Pose table{{1.248f, 0.0f, 1.674f}, Euler(0.0f, 20.0f, 0.0f)};
+    const Vector2 halfSize{0.7f, 0.4f};
+
+    app.Play(R"(move 0 1.4 0 0 25 2
+                press "Garden: Move Here"
+                wait 3
+                press "Next")");
+    float least = Infinity;
+    for (int frame = 0; frame < 240 && !app.Shows("Pip: I am Pip"); ++frame) {
+        app.RunFrames(1);
+        const Vector3 offset = glm::inverse(table.rotation) * (app.Object("Pip").Position() - table.position);
+        const Vector2 outside = glm::abs(XZ(offset)) - halfSize;
+        least = std::min(least, std::max(outside.x, outside.y));
+    }
+    EXPECT_TRUE(app.Shows("Pip: I am Pip"));
+    return least;
+}
+
+TEST(StoryStage, AfterAScanCharactersWalkRoundTheTable) {
+    {
+        TestApp unscanned("story", {.ar = "classroom"});
+        ASSERT_LT(PipsLeastDistanceFromTheTable(unscanned), -0.1f) << "the table should stand in his way";
+    }
+    TestApp app("story", {.ar = "classroom"});
+    app.Play(ClassroomScan::Whole);
+    EXPECT_GT(PipsLeastDistanceFromTheTable(app), 0.1f);
 }
 
 TEST(StoryStage, DisabledInALineItLeavesNothingAndGoesOnAfterwards) {
