@@ -18,6 +18,7 @@ namespace {
 // The scanner's pace, in frames of 1/30 s.
 constexpr int FramesPerIntegration = 4;
 constexpr int FramesPerRebuild = 15;
+constexpr int FramesPerCatchUp = 5;
 
 constexpr int FullRebuilds = 21;
 
@@ -60,17 +61,20 @@ void Rebuild(benchmark::State& state, const char* recording) {
         phone.source.Begin();
 
         std::vector<double> paced;
-        for (int frame = 1; !provider.HasEnded(); ++frame) {
+        for (int frame = 1, nextRebuild = FramesPerRebuild; !provider.HasEnded(); ++frame) {
             phone.scene.RunFrame(ScanningPhone::FrameSeconds);
             if (frame % FramesPerIntegration == 0 && phone.source.TryReadFrame(phone.frame)) {
                 room.map.Integrate(phone.frame);
             }
-            if (frame % FramesPerRebuild == 0) paced.push_back(room.RebuildMs(false));
+            if (frame < nextRebuild) continue;
+            paced.push_back(room.RebuildMs(false));
+            nextRebuild += RoomModelBuilder::Waiting(room.map) > 0 ? FramesPerCatchUp : FramesPerRebuild;
         }
         std::vector<double> full(FullRebuilds);
         std::generate(full.begin(), full.end(), [&] { return room.RebuildMs(true); });
 
-        state.counters = {{"surfaces", room.builder.SurfaceCount()},
+        state.counters = {{"rebuilds", static_cast<double>(paced.size())},
+                          {"surfaces", room.builder.SurfaceCount()},
                           {"area", room.builder.SurfaceArea()},
                           {"medianMs", Median(paced)},
                           {"maxMs", *std::max_element(paced.begin(), paced.end())},
