@@ -1,0 +1,13 @@
+// Linked into every program of a sanitized build. Only what a third-party library does on its own belongs here.
+
+/// Fontconfig holds its patterns by offsets, which a leak check cannot follow, and SDL leaves D-Bus's globals behind.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
+}
+
+/// Pango finds fonts on threads of its own and hands them over under GLib's locks, which ThreadSanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libglib-2.0.so\n"
+           "race:libfontconfig.so\n";
+}
