@@ -9,12 +9,12 @@ namespace {
 /// Keeps the engine's own clock and calendar, so that every run goes alike.
 class HeadlessDevice : public Device {
 public:
-    explicit HeadlessDevice(const platform::Window& screen) : size(screen.Size()) {}
+    explicit HeadlessDevice(const platform::Window& screen) : window(screen) {}
 
-    [[nodiscard]] Vector2Int ScreenSize() const override { return size; }
+    [[nodiscard]] Vector2Int ScreenSize() const override { return window.Size(); }
 
 private:
-    Vector2Int size;
+    const platform::Window& window;
 };
 
 /// Adds what the options say to a device with or without a window.

@@ -3,10 +3,15 @@
 #include "engine/render/Shader.h"
 
 namespace engine {
+namespace {
+
+int liveCount = 0;
+
+}  // namespace
 
 MaterialPtr Material::Create(const ShaderPtr& shader) {
     if (!shader) return nullptr;
-    MaterialPtr material(new Material());
+    MaterialPtr material = Own(new Material());
     material->name = shader->name;
     material->shader = shader;
     material->renderQueue = shader->renderQueue;
@@ -15,9 +20,21 @@ MaterialPtr Material::Create(const ShaderPtr& shader) {
 }
 
 MaterialPtr Material::Copy(std::string copyName) const {
-    auto copy = std::make_shared<Material>(*this);
+    MaterialPtr copy = Own(new Material(*this));
     copy->name = std::move(copyName);
     return copy;
+}
+
+MaterialPtr Material::Own(Material* created) {
+    ++liveCount;
+    return MaterialPtr(created, [](const Material* material) {
+        --liveCount;
+        delete material;
+    });
+}
+
+int Material::LiveCount() {
+    return liveCount;
 }
 
 void Material::Set(std::string_view property, PropertyValue value) {

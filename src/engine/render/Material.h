@@ -17,6 +17,9 @@ public:
 
     [[nodiscard]] MaterialPtr Copy(std::string copyName) const;
 
+    /// How many materials exist.
+    [[nodiscard]] static int LiveCount();
+
     [[nodiscard]] const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
 
@@ -52,6 +55,9 @@ public:
 
 private:
     Material() = default;
+    Material(const Material&) = default;
+
+    static MaterialPtr Own(Material* created);
 
     std::string name;
     ShaderPtr shader;
