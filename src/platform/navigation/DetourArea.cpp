@@ -10,6 +10,9 @@ namespace {
 constexpr int MaxWalkers = 32;
 constexpr int MaxPathCorners = 64;
 
+/// How far ahead a walker shuns others and the mesh's edge. Much longer, and he creeps towards a target on that edge.
+constexpr float AvoidanceSeconds = 0.5f;
+
 Vector3 ToVector(const float* xyz) {
     return {xyz[0], xyz[1], xyz[2]};
 }
@@ -19,6 +22,10 @@ Vector3 ToVector(const float* xyz) {
 DetourArea::DetourArea(MeshPtr navMesh, const WalkerBuild& walkerBuild)
     : mesh(std::move(navMesh)), build(walkerBuild), crowd(std::make_unique<dtCrowd>()) {
     if (!crowd->init(MaxWalkers, build.radius, mesh.get())) throw std::bad_alloc();
+
+    dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
+    avoidance.horizTime = AvoidanceSeconds;
+    crowd->setObstacleAvoidanceParams(0, &avoidance);
 }
 
 std::optional<Vector3> DetourArea::TryFindNearest(const Vector3& point, float maxDistance) const {
