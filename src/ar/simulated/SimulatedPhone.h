@@ -13,6 +13,7 @@ class SimulatedPhone final : public Provider {
 public:
     explicit SimulatedPhone(Room simulatedRoom);
 
+    [[nodiscard]] const Room& Truth() const { return room; }
     [[nodiscard]] const RoomShape& Shape() const { return shape; }
 
     /// In the room's own space, whatever the map has drifted to. The next frame shows it.

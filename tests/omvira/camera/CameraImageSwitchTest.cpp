@@ -2,6 +2,7 @@
 #include "ar/Occlusion.h"
 #include "engine/render/Camera.h"
 #include "omvira/camera/CameraImageSwitch.h"
+#include "omvira/scanner/RoomScanner.h"
 #include "support/WiredSession.h"
 
 namespace omvira {
@@ -13,7 +14,10 @@ constexpr Color Blue{0.0f, 0.0f, 1.0f};
 class CameraImage : public WiredSession {
 protected:
     [[nodiscard]] CameraImageSwitch& Switch() const { return manager->CameraImage(); }
-    [[nodiscard]] bool Occludes() const { return manager->OcclusionManager()->Enabled(); }
+    [[nodiscard]] bool Occludes() const {
+        const ar::Occlusion& occlusion = *manager->OcclusionManager();
+        return occlusion.Enabled() && occlusion.requestedPreference == ar::OcclusionPreference::Environment;
+    }
 
     const int portal = 0;
     const int stage = 0;
@@ -65,11 +69,36 @@ TEST_F(CameraImage, TheLastKeyGivesOcclusionBackAsItWasBeforeThePause) {
         Switch().ResumeOcclusion(this);
         EXPECT_FALSE(Occludes());
 
-        // A scan switches depth on and off for itself in the meantime.
-        manager->OcclusionManager()->SetEnabled(!wasOn);
         Switch().ResumeOcclusion(&stage);
         EXPECT_EQ(Occludes(), wasOn);
     }
+}
+
+TEST_F(CameraImage, AScanLiftsThePauseAndLeavesOcclusionAsItWas) {
+    for (const auto& [wasOn, resumesDuringScan] :
+         {std::pair(true, false), {true, true}, {false, false}, {false, true}}) {
+        SCOPED_TRACE(testing::Message() << wasOn << resumesDuringScan);
+        config->realWorldOcclusion = wasOn;
+        StartOnPhone();
+        Switch().PauseOcclusion(&portal);
+        manager->RoomScanner()->StartScan();
+        EXPECT_TRUE(manager->OcclusionManager()->Enabled());
+        EXPECT_EQ(Occludes(), wasOn);
+
+        if (resumesDuringScan) Switch().ResumeOcclusion(&portal);
+        manager->RoomScanner()->FinishScan();
+        EXPECT_EQ(Occludes(), wasOn && resumesDuringScan);
+        Switch().ResumeOcclusion(&portal);
+        EXPECT_EQ(Occludes(), wasOn);
+        EXPECT_EQ(manager->OcclusionManager()->Enabled(), wasOn);
+    }
+}
+
+TEST_F(CameraImage, ASwitchThatIsGoneHearsNoMoreOfTheScanner) {
+    StartOnPhone();
+    CameraImageSwitch(*manager).PauseOcclusion(&portal);
+    manager->RoomScanner()->StartScan();
+    EXPECT_FALSE(Occludes()) << "only that switch would have lifted its pause";
 }
 
 TEST_F(CameraImage, APauseDoesNotLetAPhoneWithoutDepthEscapeTheSupportCheck) {

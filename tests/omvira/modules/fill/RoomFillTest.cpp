@@ -167,7 +167,7 @@ TEST(RoomFill, WaterCoversTheScannedFloorAndNothingElse) {
         EXPECT_TRUE(PolygonMath::Contains(outline, (triangle[0] + triangle[1] + triangle[2]) / 3.0f));
     }
     EXPECT_NEAR(area, PolygonMath::Area(outline), 0.01f);
-    EXPECT_NEAR(area, 5.8f * 5.6f, 5.0f) << "the classroom's floor, less what the furniture hides";
+    EXPECT_NEAR(area, 27.0f, 2.0f) << "32.5 m², less 3 under the furniture and a hand's width along the walls";
 
     const Color32 pixel = PixelOf(app.Picture(), {0.7f, 0.3f, 0.9f});
     EXPECT_GT(std::min(pixel.r, pixel.b) - pixel.g, 120);

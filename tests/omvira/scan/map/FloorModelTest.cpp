@@ -120,6 +120,17 @@ TEST_F(FloorModelTest, GhostsAreJudgedWithHysteresisAndTheUserOverrulesThem) {
     EXPECT_FALSE(level.IsGhost());
 }
 
+TEST_F(FloorModelTest, AFloorThatAbsorbsItsMirrorImageStaysTheFloor) {
+    SurfaceLevel& level = AddLevel(0.0f, 3.0f);
+    Update(1);
+    SurfaceLevel noise(1, -0.07f, 0);
+    noise.NoteSeen(true, 1000.0f);
+    level.Absorb(noise);
+    floor.OnMerged(noise, level);
+    Update(1);
+    EXPECT_EQ(floor.Level(), &level);
+}
+
 TEST_F(FloorModelTest, ForgetsLevelsThatAreGone) {
     floor.ForceTrust(&AddLevel(0.0f, 3.0f));
     floor.OnRemoved(*levels[0]);

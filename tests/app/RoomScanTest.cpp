@@ -1,0 +1,210 @@
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "app/Machine.h"
+#include "app/tour/Report.h"
+#include "ar/simulated/SimulatedPhone.h"
+#include "omvira/content/OmviraObject.h"
+#include "omvira/content/PlacedObjectRegistry.h"
+#include "omvira/core/OmviraManager.h"
+#include "omvira/model/RoomModelBuilder.h"
+#include "omvira/modules/FloorFinder.h"
+#include "omvira/scan/MapFrame.h"
+#include "omvira/scan/map/RoomSurfaceMap.h"
+#include "omvira/scanner/RoomScanText.h"
+#include "omvira/scanner/RoomScanner.h"
+#include "support/ClassroomScan.h"
+#include "support/Near.h"
+#include "support/TestApp.h"
+#include "support/WorldPixels.h"
+
+namespace app {
+namespace {
+
+using namespace omvira;
+using nlohmann::json;
+
+constexpr Vector3 TableTop{1.248f, 0.74f, 1.674f};  ///< its middle, in the classroom
+constexpr Vector3 FreeFloor{0.1f, 0.0f, 1.9f};
+constexpr Vector2Int Portrait{360, 640};
+constexpr Vector2Int Landscape{640, 360};
+
+const std::string Crates = R"({
+    "templates": { "Crate": { "primitive": "cube", "scale": 0.1 } },
+    "config": { "placeables": [ { "prefab": "Crate" }, { "prefab": "Crate", "displayName": "Sign", "placeOn": "Wall" } ] } })";
+
+struct Classroom : TestApp {
+    explicit Classroom(const Vector2Int& size = Landscape) : TestApp(Crates, {.ar = "classroom", .size = size}) {}
+    explicit Classroom(const std::string& room)
+        : TestApp(Crates, {.ar = "room.json", .files = {{"room.json", room}}}) {}
+
+    RoomScanner& Scanner() const { return *Manager().RoomScanner(); }
+    const ar::Room& Truth() { return dynamic_cast<ar::SimulatedPhone&>(*Application().Machine().arProvider).Truth(); }
+    OmviraObject& Placed(int index) const { return *Manager().Registry().Objects().at(index); }
+    void TapAt(const Vector3& point) { Play(fmt::format("tap {} {}", FractionOf(point).x, FractionOf(point).y)); }
+
+    json Report() {
+        json report = json::parse(StateReport(Application()));
+        report.erase("markers");
+        return report;
+    }
+};
+
+/// How far a point lies from the edge of the furniture's footprint, inside or out.
+float OffEdge(const ar::Furniture& furniture, const Vector3& point) {
+    const Vector3 local = YawRotation(-furniture.yaw) * (point - AtHeight(furniture.position, 0.0f));
+    const Vector2 beyond = glm::abs(XZ(local)) - XZ(furniture.size) * 0.5f;
+    return std::abs(std::max(beyond.x, beyond.y));
+}
+
+void ExpectTop(const RoomScanner& scanner, const ar::Furniture& furniture) {
+    const auto hit = scanner.TryGetHit(Ray(AtHeight(furniture.position, 1.4f), -Axis::Up));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->blocked, furniture.kind == ar::FurnitureKind::Seat);
+    EXPECT_NEAR(hit->pose.position.y, furniture.size.y, 0.01f);
+    EXPECT_GT(scanner.Map().FindLevel(hit->levelId)->ShownArea(), 0.9f * furniture.size.x * furniture.size.z);
+
+    const std::vector<Loop>& loops = scanner.Model().ShapeOf(hit->levelId)->loops;
+    ASSERT_EQ(loops.size(), 1u);
+    for (const Vector2& corner : loops[0]) {
+        EXPECT_LE(OffEdge(furniture, scanner.Frame().ToWorld(AtHeight(corner, 0.0f))), 0.1f);
+    }
+}
+
+void ExpectBox(const json& room, const ar::Furniture& furniture) {
+    const auto isIt = [&](const json& box) {
+        return box["kind"] == NameOf(furniture.kind) &&
+               Distance(Vector2(box["position"][0], box["position"][2]), furniture.position) <= 0.1f &&
+               std::abs(box["size"][1].get<float>() - furniture.size.y) <= 0.02f;
+    };
+    EXPECT_EQ(std::count_if(room["obstacles"].begin(), room["obstacles"].end(), isIt), 1) << room["obstacles"];
+}
+
+void ExpectWall(const json& room, const Vector2& from, const Vector2& to) {
+    const auto isIt = [&](const json& wall) {
+        Vector2 a(wall["a"][0], wall["a"][1]);
+        Vector2 b(wall["b"][0], wall["b"][1]);
+        if (Distance(a, from) > Distance(b, from)) std::swap(a, b);
+        return Distance(a, from) <= 0.1f && Distance(b, to) <= 0.1f &&
+               Dot(Normalized(b - a), Normalized(to - from)) >= std::cos(2.0f * DegToRad);
+    };
+    EXPECT_EQ(std::count_if(room["walls"].begin(), room["walls"].end(), isIt), 1) << room["walls"];
+}
+
+class RoomScanOn : public testing::TestWithParam<Vector2Int> {};
+INSTANTIATE_TEST_SUITE_P(, RoomScanOn, testing::Values(Landscape, Portrait),
+                         [](const auto& size) { return size.param == Landscape ? "Landscape" : "Portrait"; });
+
+TEST_P(RoomScanOn, FindsTheClassroomAsItIsAndPlacesOnlyWhereThereIsRoom) {
+    Classroom app(GetParam());
+    app.Play(ClassroomScan::Whole);
+    const ar::Room& truth = app.Truth();
+    const json room = app.Report()["room"];
+
+    EXPECT_NEAR(room["floorHeight"].get<float>(), 0.0f, 0.01f);
+    EXPECT_EQ(room["levels"].size(), 4u);
+    EXPECT_EQ(FloorFinder::Find(&app.Manager(), 1.4f).source, FloorSource::Scan);
+    EXPECT_NEAR(Repeat(app.Scanner().RoomYaw(), 90.0f), 20.0f, 2.0f);
+    for (const ar::Furniture& furniture : truth.furniture) {
+        if (furniture.kind == ar::FurnitureKind::Cupboard) continue;
+        SCOPED_TRACE(furniture.size.y);
+        ExpectTop(app.Scanner(), furniture);
+        ExpectBox(room, furniture);
+    }
+    for (int i = 0; i < truth.WallCount(); ++i)
+        ExpectWall(room, truth.corners[i], truth.corners[i] + truth.WallVector(i));
+
+    app.TapAt(TableTop);
+    EXPECT_THAT(app.Placed(0).Object().Position(), IsNear(TableTop, 0.04f));
+    EXPECT_NEAR(app.Placed(0).Object().Position().y, TableTop.y, 0.01f);
+    EXPECT_TRUE(app.Scanner().CoversWithDepth(&app.Placed(0)));
+
+    const struct {
+        const char* stance;
+        std::string_view notice;
+    } refusals[] = {{"0 1.4 0 -20 10", RoomScanText::WallThere},
+                    {"0 1.4 0 91 24", RoomScanText::ObstacleThere},  // the seat
+                    {"0 1.4 0 169 27", RoomScanText::WallThere},     // the cupboard, whose front is as tall as a wall
+                    {"0 1.4 0 -20 -10", RoomScanText::NoScannedSurface}};
+    for (const auto& [stance, notice] : refusals) {
+        app.Play(fmt::format("move {} 0.1\ntap 0.5 0.5", stance));
+        EXPECT_TRUE(app.Shows(notice)) << stance;
+    }
+    EXPECT_EQ(app.Manager().Registry().Count(), 1);
+
+    app.Play("press \"Sign\"\ntap 0.5 0.5");
+    EXPECT_LT(WallSegment({truth.corners[0], truth.corners[1]}).DistanceTo(XZ(app.Placed(1).Object().Position())),
+              0.1f);
+}
+
+TEST(RoomScan, AdoptsWhatWasPlacedBeforeAndGivesTheSameReportOnEveryRun) {
+    const auto run = [] {
+        Classroom app;
+        app.Play("move 0 1.4 0 20 25 1\nwait 3");
+        app.TapAt(TableTop);
+        app.TapAt(FreeFloor);
+        EXPECT_FALSE(app.Placed(0).HasSurface());
+        EXPECT_TRUE(app.Report()["room"].is_null());
+
+        app.Play(ClassroomScan::Ahead + "wait 0.1");
+        EXPECT_TRUE(app.Placed(0).HasSurface() && app.Placed(1).HasSurface());
+        EXPECT_NEAR(app.Placed(0).Object().Position().y, TableTop.y, 0.01f);
+        EXPECT_NEAR(app.Placed(1).Object().Position().y, app.Scanner().FloorHeight(), 1e-5f);
+        EXPECT_THROW((void)app.Object("Anchor"), std::exception) << "their anchors are gone";
+        return app.Report();
+    };
+    EXPECT_EQ(run(), run());
+}
+
+TEST(RoomScan, APhoneWithoutDepthScansOnTrackingPoints) {
+    Classroom app(std::string(R"({ "corners": [[-3, 3], [3, 3], [3, -2], [-3, -2]], "phone": { "depth": false },
+                       "furniture": [{ "kind": "Table", "position": [1, 1.7], "size": [1.4, 0.74, 0.8] }] })"));
+    app.Play(ClassroomScan::Start);
+    EXPECT_TRUE(app.Shows(RoomScanText::LessPrecise));
+    app.Play(ClassroomScan::LookAhead + "wait 2\nexpect \"(tracking points)\"" + ClassroomScan::Finish);
+
+    EXPECT_NEAR(app.Scanner().FloorHeight(), 0.0f, 0.02f);
+    app.TapAt({1.0f, 0.74f, 1.7f});
+    EXPECT_NEAR(app.Placed(0).Object().Position().y, 0.74f, 0.02f);
+}
+
+TEST(RoomScan, AWarmPhoneSlowsDownAndAHotOneFinishes) {
+    Classroom app;
+    app.Play("device thermal 2" + ClassroomScan::Start + ClassroomScan::LookAhead);
+    EXPECT_LE(app.Scanner().Map().FramesIntegrated(), 20) << "five seconds, at four frames each";
+
+    app.Play("device thermal 3\nwait 5.2");
+    EXPECT_TRUE(app.Shows(RoomScanText::PhoneHot) && app.Shows(RoomScanText::ScanButton));
+    EXPECT_TRUE(app.Scanner().HasModel());
+}
+
+TEST(RoomScan, TheModelIsVerifiedAfterLostTrackingAPauseAndADrift) {
+    Classroom app;
+    app.Play(ClassroomScan::Ahead + "device tracking lost\nwait 1\ndevice tracking back\nwait 0.5");
+    EXPECT_FALSE(app.Scanner().IsVerifying()) << "a short loss does not count";
+
+    long matches = 0;
+    for (const std::string trouble :
+         {"device tracking lost\nwait 2\ndevice tracking back", "device pause 60", "device drift 0.3 0.05 0 5"}) {
+        app.Play(trouble + "\nwait 3.5");
+        EXPECT_EQ(app.Log().Count("Scan check: Matches"), ++matches) << trouble;
+    }
+    EXPECT_NEAR(app.Scanner().FloorHeight(), 0.05f, 0.01f);
+}
+
+TEST(RoomScan, SetFloorTakesTheSurfaceInTheMiddleAndResetStartsOver) {
+    Classroom app;
+    app.Play(ClassroomScan::Start + ClassroomScan::LookAhead + "move 0 1.4 0 37 -10 0.1\npress \"Set Floor\"");
+    EXPECT_TRUE(app.Shows(RoomScanText::NoScannedSurface));
+    app.Play("move 0 1.4 0 37 18 0.1\npress \"Set Floor\"");
+    EXPECT_TRUE(app.Shows(RoomScanText::FloorSet));
+    EXPECT_NEAR(app.Scanner().FloorHeight(), TableTop.y, 0.01f);
+
+    app.Play("press \"scan-reset\"");
+    EXPECT_TRUE(app.Shows(RoomScanText::ScanReset));
+    app.Play(ClassroomScan::LookAhead + ClassroomScan::Finish);
+    EXPECT_NEAR(app.Scanner().FloorHeight(), 0.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace app
