@@ -7,7 +7,7 @@
 /// Measures and tests of loops and segments.
 namespace omvira::PolygonMath {
 
-inline constexpr float MaxCoordinate = 1000.0f;  ///< metres; no room reaches farther from the origin
+inline constexpr float MaxCoordinate = 10000.0f;  ///< metres from the origin on any axis: farther than a user walks
 
 /// Positive for a loop that runs counter-clockwise, with x to the right and z up.
 float SignedArea(LoopView loop);

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "engine/math/Pose.h"
-#include "omvira/Prelude.h"
+#include "omvira/geometry/PolygonMath.h"
 
 /// What the scan accepts from a sensor. Whatever fails these tests is dropped where it enters, before it can become
 /// a cell index or the bound of a loop.
 namespace omvira::ScanLimits {
 
-inline constexpr float MaxCoordinate = 10000.0f;  ///< metres from the origin on any axis: farther than a user walks
-inline constexpr float MaxPlaneExtent = 100.0f;   ///< metres across one AR plane or wall
+inline constexpr float MaxPlaneExtent = 100.0f;  ///< metres across one AR plane or wall
 
 /// Not-a-number is never plausible.
 inline bool IsPlausible(float coordinate) {
-    return std::abs(coordinate) <= MaxCoordinate;
+    return std::abs(coordinate) <= PolygonMath::MaxCoordinate;
 }
 
 inline bool IsPlausible(const Vector2& point) {

@@ -91,6 +91,16 @@ TEST_F(MapFrameTest, RemakesAnAnchorThatWasDestroyedAndLeavesNothingBehind) {
     EXPECT_EQ(map.ToWorld(Seed), Seed);
 }
 
+TEST_F(MapFrameTest, AFixedTransformStandsInForTheAnchor) {
+    SceneObject& fixed = SceneObject::Create("Fixed");
+    fixed.SetLocalPose({Seed, Euler(5.0f, 90.0f, 0.0f)});
+    map.UseFixedTransform(&fixed);
+    const MapFrame::Movement first = map.Refresh();
+    EXPECT_TRUE(first.moved);
+    EXPECT_EQ(first.movedMeters, 0.0f) << "the first pose is no jump";
+    EXPECT_THAT(map.ToWorld(Axis::Forward), IsNear(Seed + Axis::Right));
+}
+
 TEST_F(MapFrameTest, WorksWithoutAnchors) {
     EXPECT_FALSE(map.Begin(nullptr, nullptr, Seed));
     EXPECT_EQ(map.ToWorld(Vector3()), Vector3());

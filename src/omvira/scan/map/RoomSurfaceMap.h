@@ -22,6 +22,7 @@ class ScanFrame;
 
 /// The map of a scanned room: its horizontal surfaces, its floor, what stands on it, and its walls.
 /// All points, rays and heights are in map space, and lengths in metres.
+/// Its work is spread over four sources: levels and priors, `…Integration`, `…Obstacles` and `…Raycast`.
 class RoomSurfaceMap {
 public:
     static constexpr float CellSize = MapCells::CellSize;

@@ -16,13 +16,28 @@ constexpr float RefusalConfidence = 0.5f;
 struct Crossing {
     Vector3 point;
     float distance = 0.0f;
+    int levelId = SurfaceHit::NoLevel;
 };
 
-std::optional<Crossing> TryCrossHeight(const Ray& ray, float height, float maxDistance) {
+/// Where the ray meets the level's drawn height, whether or not the level shows a cell there.
+std::optional<Crossing> TryCross(const SurfaceLevel& level, const Ray& ray, float maxDistance) {
     if (std::abs(ray.direction.y) < MinRaySlope) return std::nullopt;
-    const float distance = (height - ray.origin.y) / ray.direction.y;
+    const float distance = (level.DrawnHeight() - ray.origin.y) / ray.direction.y;
     if (!(distance > 0.0f && distance < maxDistance)) return std::nullopt;
-    return Crossing{WithY(ray.GetPoint(distance), height), distance};
+    return Crossing{WithY(ray.GetPoint(distance), level.DrawnHeight()), distance, level.Id()};
+}
+
+/// The nearest shown cell along the ray.
+std::optional<Crossing> RaycastSurfaces(const SurfaceLevels& levels, const FloorModel& floor, const Ray& ray,
+                                        float maxDistance) {
+    const float lowest = floor.Level() ? floor.DrawnHeight() - FloorGuard : -Infinity;
+    std::optional<Crossing> nearest;
+    for (const auto& level : levels) {
+        if (!level->IsUsable() || level->DrawnHeight() < lowest) continue;
+        const auto crossing = TryCross(*level, ray, nearest ? nearest->distance : maxDistance);
+        if (crossing && level->IsShown(MapCells::CellOf(crossing->point))) nearest = crossing;
+    }
+    return nearest;
 }
 
 bool Refuses(const ObstacleVolume& box, const Ray& ray, float distance, const Vector3& hit) {
@@ -36,21 +51,12 @@ bool Refuses(const ObstacleVolume& box, const Ray& ray, float distance, const Ve
 }  // namespace
 
 SurfaceHit RoomSurfaceMap::Raycast(const Ray& ray, float maxDistance) const {
-    const float lowest = floor.Level() ? floor.DrawnHeight() - FloorGuard : -Infinity;
-    SurfaceHit hit;
-    float distance = maxDistance;
-    for (const auto& level : levels) {
-        if (!level->IsUsable() || level->DrawnHeight() < lowest) continue;
-        const auto crossing = TryCrossHeight(ray, level->DrawnHeight(), distance);
-        if (!crossing || !level->IsShown(MapCells::CellOf(crossing->point))) continue;
-        hit.pose.position = crossing->point;
-        hit.levelId = level->Id();
-        distance = crossing->distance;
-    }
-    if (!hit.HasLevel()) return MissOf(ray, maxDistance);
+    const auto crossing = RaycastSurfaces(levels, floor, ray, maxDistance);
+    if (!crossing) return MissOf(ray, maxDistance);
 
-    hit.behindWall = IsBehindWall(ray, distance);
-    hit.blocked = hit.behindWall || IsBehindObstacle(ray, distance, hit.pose.position);
+    SurfaceHit hit{.pose = {crossing->point}, .levelId = crossing->levelId};
+    hit.behindWall = IsBehindWall(ray, crossing->distance);
+    hit.blocked = hit.behindWall || IsBehindObstacle(ray, crossing->distance, crossing->point);
     return hit;
 }
 
@@ -62,7 +68,7 @@ std::optional<SurfaceHit> RoomSurfaceMap::TryRaycastFree(const Ray& ray, float m
 SurfaceHit RoomSurfaceMap::MissOf(const Ray& ray, float maxDistance) const {
     SurfaceHit miss;
     if (!floor.Level()) return miss;
-    const auto crossing = TryCrossHeight(ray, floor.DrawnHeight(), maxDistance);
+    const auto crossing = TryCross(*floor.Level(), ray, maxDistance);
     if (!crossing) return miss;
     miss.pose.position = crossing->point;
     miss.behindWall = IsBehindWall(ray, crossing->distance);

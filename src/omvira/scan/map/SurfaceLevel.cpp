@@ -11,6 +11,8 @@ namespace omvira {
 
 namespace {
 
+constexpr int GridBorder = 1;  ///< empty cells around a level's copy, so that each of its cells has all its neighbours
+
 /// Calls `visit(chunk, indexInChunk, indexInWindow, count)` for each row of each chunk, as far as it lies inside the
 /// window.
 template <class Visit>
@@ -186,8 +188,8 @@ void SurfaceLevel::SetPriorWeight(float weight) {
 bool SurfaceLevel::CopyTo(SurfaceGrid& grid) const {
     const auto bounds = TryGetCellBounds();
     if (!bounds) return false;
-    const Vector2Int origin = bounds->min - 1;
-    const Vector2Int size = bounds->max - bounds->min + 3;
+    const Vector2Int origin = bounds->min - GridBorder;
+    const Vector2Int size = bounds->max - bounds->min + 1 + 2 * GridBorder;
     if (std::int64_t{size.x} * size.y > MaxGridCells) {
         if (!warnedTooLarge) OmviraLog::Warning("A scanned surface is too spread out to draw. Reset the scan.");
         warnedTooLarge = true;

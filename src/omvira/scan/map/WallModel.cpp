@@ -72,6 +72,10 @@ std::optional<WallSegment> TryExtend(WallSegment wall, const Vector2& corner) {
     return wall;
 }
 
+bool RunsThrough(const WallSegment& wall, const Vector2Int& cell) {
+    return wall.DistanceTo(MapCells::CenterOf(cell)) <= WallModel::HalfThickness;
+}
+
 void MarkWall(SurfaceGrid& floorGrid, int index) {
     floorGrid.SetBlocked(index, true);
     floorGrid.SetWall(index, true);
@@ -83,9 +87,7 @@ void MarkOn(SurfaceGrid& floorGrid, const WallSegment& wall) {
         for (const Vector2Int& offset : MapCells::Neighbourhood) {
             const Vector2Int cell = step->cell + offset;
             const auto index = floorGrid.TryIndexOf(cell);
-            if (index && wall.DistanceTo(MapCells::CenterOf(cell)) <= WallModel::HalfThickness) {
-                MarkWall(floorGrid, *index);
-            }
+            if (index && RunsThrough(wall, cell)) MarkWall(floorGrid, *index);
         }
     }
 }
@@ -101,7 +103,7 @@ void MarkBehind(SurfaceGrid& floorGrid, const WallSegment& wall, int side) {
             const float behind = Cross(direction, offset) * static_cast<float>(side);
             if (along < 0.0f || along > length || behind <= 0.0f || behind > WallModel::ShadowDepth) continue;
             const int index = floorGrid.IndexOf(x, z);
-            if (!SurfaceEvidence::IsConfirmed(floorGrid.LogOddsAt(index))) MarkWall(floorGrid, index);
+            if (!floorGrid.IsConfirmed(index)) MarkWall(floorGrid, index);
         }
     }
 }
@@ -240,9 +242,8 @@ void WallModel::MarkBlocked(SurfaceGrid& floorGrid) const {
 }
 
 bool WallModel::Blocks(const Vector2Int& cell) const {
-    return std::any_of(segments.begin(), segments.end(), [&](const WallSegment& wall) {
-        return wall.DistanceTo(MapCells::CenterOf(cell)) <= HalfThickness;
-    });
+    return std::any_of(segments.begin(), segments.end(),
+                       [&](const WallSegment& wall) { return RunsThrough(wall, cell); });
 }
 
 void WallModel::AddEdgesTo(RoomAxes& axes, float weight) const {

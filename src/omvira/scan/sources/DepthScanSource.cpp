@@ -25,6 +25,7 @@ constexpr Vector2 MappingCheckPoints[] = {{0.3f, 0.3f},  {0.7f, 0.3f},  {0.3f, 0
                                           {0.5f, 0.5f},  {0.35f, 0.9f}, {0.65f, 0.9f}, {0.5f, 0.65f}};
 constexpr int CandidateCount = DepthImageMapping::Candidates.size();
 constexpr Rect WholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+constexpr double SecondsPerNanosecond = 1e-9;
 
 }  // namespace
 
@@ -44,7 +45,7 @@ void DepthScanSource::Begin() {
     snapshot.ready = false;
     cameraFrames = cameraManager->FrameReceived.Subscribe([this](const ar::CameraFrameEvent& event) {
         if (event.displayMatrix && IsFinite(*event.displayMatrix)) displayMatrix = event.displayMatrix;
-        if (event.timestampNs) frameTime = static_cast<double>(*event.timestampNs) * 1e-9;
+        if (event.timestampNs) frameTime = static_cast<double>(*event.timestampNs) * SecondsPerNanosecond;
     });
     renders = Scene::Current().BeforeRender.Subscribe([this](Camera& rendering) { OnBeforeRender(rendering); });
 
@@ -90,8 +91,8 @@ void DepthScanSource::OnBeforeRender(const Camera& rendering) {
     if (!ScanLimits::IsPlausible(pose) || !IsFinite(camera->Projection())) return;
 
     if (frameTime) poses.Push(*frameTime, pose);
-    if (!snapshot.ready)
-        copyMs = ScanTiming::Measure(CopyMarker, [&] { Capture(pose, frameTime.value_or(Time::PreciseNow())); });
+    if (snapshot.ready) return;
+    copyMs = ScanTiming::Measure(CopyMarker, [&] { Capture(pose, frameTime.value_or(Time::PreciseNow())); });
 }
 
 void DepthScanSource::Capture(const Pose& pose, double time) {

@@ -122,6 +122,47 @@ TEST_F(RoomSurfaceMapTest, APointUnderConfirmedFloorIsItsReflection) {
     EXPECT_FLOAT_EQ(floor.GetLogOdds(MapCells::CellOf(crossing)), 1.1f);
 }
 
+TEST_F(RoomSurfaceMapTest, ALevelThatIsOnlySeenThroughTheFloorIsAGhostUnlessItIsTheFloorsOwnNoise) {
+    SurfaceLevel& floor = AddShownLevel(0.0f, 1.5f);
+    SurfaceLevel& mirrored = map.EnsureLevel(-0.3f);
+    const auto seeMirroredAt = [&](const Vector3& onFloor) {
+        ScanFrame frame = FrameOf({});
+        for (int i = 0; i < 100; ++i) frame.Add(Eye + (onFloor - Eye) * 1.2f, true);
+        map.Integrate(frame);
+        Idle(1);
+    };
+    seeMirroredAt({-0.52f, 0.0f, 1.02f});
+    ASSERT_EQ(map.FloorState(), FloorState::Candidate);
+    EXPECT_FALSE(mirrored.IsGhost()) << "beside the floor's cells";
+    seeMirroredAt({0.52f, 0.0f, 1.02f});
+    EXPECT_TRUE(mirrored.IsGhost());
+
+    mirrored.SetHeight(-0.05f);
+    Idle(3);
+    EXPECT_EQ(map.Floor().Level(), &floor);
+    EXPECT_FALSE(floor.IsGhost());
+}
+
+TEST_F(RoomSurfaceMapTest, AfterAJumpOfTheMapTheFloorFollowsTheNewSamplesSooner) {
+    const auto framesToFollow = [&](bool isTold) {
+        map.Clear();
+        BoxRoom room{.noise = 0.0f};
+        Scan(room, 15);
+        room.floorHeight = 0.03f;
+        if (isTold) map.NoteMapMoved();
+        int frames = 0;
+        for (; frames < 40 && map.Floor().Height() < 0.02f; ++frames) Scan(room, 1);
+        return frames;
+    };
+    EXPECT_LT(framesToFollow(true), framesToFollow(false));
+}
+
+TEST_F(RoomSurfaceMapTest, APlaneKilometresIntoAWalkStillGivesItsCells) {
+    map.AddPrior(0.0f, SquareAround({2000.0f, 0.0f}, 0.5f));
+    ASSERT_EQ(map.Levels().size(), 1u);
+    EXPECT_FLOAT_EQ(map.Levels()[0]->PlaneArea(), 1.0f);
+}
+
 TEST_F(RoomSurfaceMapTest, DropsInputThatIsNotFiniteOrAbsurd) {
     for (const float bad : {NotANumber, Infinity, 1e30f}) {
         map.Integrate(FrameOf({{bad, 0.0f, 1.0f}, {0.0f, bad, 1.0f}}));

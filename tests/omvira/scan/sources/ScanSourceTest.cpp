@@ -79,6 +79,32 @@ TEST_F(ScanSourceTest, DepthThatCannotBeCheckedIsGivenUp) {
     EXPECT_THAT(log, ElementsAre(HasSubstr("uses tracking points. Candidates: row-vector - m (0); row-vector, rows")));
 }
 
+TEST_F(ScanSourceTest, ACheckThatHasHadAHitWaitsForMoreAndSaysSo) {
+    source.Begin();
+    Step(1);
+    provider.hasRaycasts = false;
+    EXPECT_EQ(Step(45), 0);
+    EXPECT_TRUE(source.IsAvailable());
+    EXPECT_THAT(log, ElementsAre(HasSubstr("undecided after 40 image(s), 1 with depth hits. Candidates: row-vector ")));
+}
+
+TEST_F(ScanSourceTest, WhatTheScreenCropsAwayIsSampledUnlessThatIsSwitchedOff) {
+    const auto pointsOffScreen = [&] {
+        EXPECT_EQ(Step(1), 1);
+        int count = 0;
+        for (int i = 0; i < frame.Count(); ++i) {
+            const Vector2 onScreen = phone.rig.camera.TryWorldToScreenPoint(frame.PointAt(i)).value();
+            count += !Rect::FromMinMax({}, ScreenSize()).Contains(onScreen);
+        }
+        return count;
+    };
+    AddCupboard();
+    source.Begin();
+    EXPECT_GT(pointsOffScreen(), 500);
+    source.SetUseWholeImage(false);
+    EXPECT_EQ(pointsOffScreen(), 0);
+}
+
 TEST_F(ScanSourceTest, DepthThatNeverComesIsGivenUp) {
     provider.hasDepth = false;
     source.Begin();
@@ -139,6 +165,12 @@ TEST_F(ScanSourceTest, OcclusionIsBorrowedForTheScanAndGivenBack) {
     source.Begin();
     source.End();
     EXPECT_TRUE(phone.occlusion.Enabled());
+
+    phone.occlusion.SetEnabled(false);
+    source.Begin();
+    phone.occlusion.requestedPreference = ar::OcclusionPreference::Environment;
+    source.End();
+    EXPECT_TRUE(phone.occlusion.Enabled()) << "real occlusion was asked for during the scan";
 }
 
 TEST_F(ScanSourceTest, TrackingPointsAreTakenUnlessTheyAreDoubtfulOrNotFinite) {
