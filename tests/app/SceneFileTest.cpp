@@ -73,7 +73,7 @@ TEST(SceneFile, AThemeFileReplacesOnlyWhatItNamesAndFindsPicturesBesideItself) {
 
     const omvira::OmviraTheme& theme = *app.Manager().Theme();
     EXPECT_EQ(theme.accentColor, (Color{0.0f, 1.0f, 0.0f, 1.0f}));
-    EXPECT_TRUE(theme.groundMaterial);
+    EXPECT_TRUE(theme.HasAllMaterials() && theme.HasRoomScanAssets() && theme.HasModuleAssets());
     EXPECT_EQ(theme.highlightMaterial->RenderQueue(), 2100);
     EXPECT_EQ(theme.highlightMaterial->Get<float>(Property::Cull), 1.0f);
     const auto texture = theme.highlightMaterial->Get<TexturePtr>(Property::BaseMap);

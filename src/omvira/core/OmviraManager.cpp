@@ -121,8 +121,8 @@ void OmviraManager::Awake() {
     FindDesktopParts();
     SetUpOrigin();
     SetUpPlanes();
-    SetUpScanner();
     occlusionManager = RealWorldOcclusion::Configure(wiring.arCamera, Config().realWorldOcclusion);
+    SetUpScanner();
     cameraImage = std::make_unique<CameraImageSwitch>(*this);
 
     SetActive(wiring.arSessionObject, false);

@@ -25,9 +25,14 @@ void ModuleHud::Bind(const UIElementPtr& root) {
     RefreshTexts();
 }
 
-ButtonPtr ModuleHud::AddButton(std::string_view text, std::function<void()> onClick) {
+ButtonPtr ModuleHud::CreateButton(std::string_view text, std::function<void()> onClick) {
     auto button = std::make_shared<Button>(text, std::move(onClick));
     button->AddClass(ButtonClass);
+    return button;
+}
+
+ButtonPtr ModuleHud::AddButton(std::string_view text, std::function<void()> onClick) {
+    ButtonPtr button = CreateButton(text, std::move(onClick));
     Add(button);
     return button;
 }

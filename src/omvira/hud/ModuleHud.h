@@ -19,6 +19,9 @@ public:
     static constexpr std::string_view SubtitleName = "subtitle";
     static constexpr std::string_view ButtonClass = "module-button";
 
+    /// One in the strip's look that is not added anywhere.
+    static ButtonPtr CreateButton(std::string_view text, std::function<void()> onClick);
+
     void Bind(const UIElementPtr& root);
 
     ButtonPtr AddButton(std::string_view text, std::function<void()> onClick);

@@ -55,9 +55,10 @@ bool OmviraModule::IsAR() const {
 }
 
 ButtonPtr OmviraModule::AddHudButton(std::string_view text, std::function<void()> onClick) {
-    auto button = std::make_shared<Button>(text, std::move(onClick));
-    button->AddClass(ModuleHud::ButtonClass);
-    AddHudElement(button);
+    OmviraHUD* hud = Hud();
+    ButtonPtr button =
+        hud ? hud->AddModuleButton(text, std::move(onClick)) : ModuleHud::CreateButton(text, std::move(onClick));
+    hudItems.push_back(button);
     return button;
 }
 

@@ -4,6 +4,14 @@
 
 namespace platform {
 
+bool WindowDevice::IsDevelopmentBuild() const {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
 double WindowDevice::Timestamp() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }

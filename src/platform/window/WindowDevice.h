@@ -10,6 +10,8 @@ class WindowDevice : public Device {
 public:
     explicit WindowDevice(Window& screen) : window(screen) {}
 
+    [[nodiscard]] bool IsDevelopmentBuild() const override;
+
     [[nodiscard]] Vector2Int ScreenSize() const override { return window.Size(); }
     void SetKeepAwake(bool keepAwake) override { window.SetKeepAwake(keepAwake); }
 

@@ -6,6 +6,7 @@
 #include "omvira/core/status/StatusMessageResolver.h"
 #include "omvira/core/texts/StatusMessages.h"
 #include "omvira/desktop/VirtualWall.h"
+#include "omvira/scanner/RoomScanner.h"
 #include "support/WiredSession.h"
 
 namespace omvira {
@@ -120,7 +121,23 @@ TEST_F(Manager, AWallPlaceableBringsVerticalPlanesAndTheVirtualWall) {
     EXPECT_EQ(scene->Find<VirtualWall>(), nullptr);
 }
 
-TEST_F(Manager, KeepsTheScreenOnInARForThreeMinutesAfterEachGesture) {
+TEST_F(Manager, GivesTheScannerItsSettingsAndTellsOfARunningScan) {
+    config->gridCellSize = 3.0f;
+    config->detectWalls = false;
+    StartOnPhone();
+    RoomScanner& scanner = *manager->RoomScanner();
+    EXPECT_EQ(scanner.GridCellSize(), 1.0f);
+    EXPECT_FALSE(scanner.DetectWalls());
+
+    scanner.StartScan();
+    RunSeconds(0.25f);
+    EXPECT_EQ(manager->Status(), StatusMessages::RoomScan);
+    provider.frame.notTracking = ar::NotTrackingReason::Initializing;
+    RunSeconds(0.25f);
+    EXPECT_EQ(manager->Status(), StatusMessages::TrackingLostWhileScanning);
+}
+
+TEST_F(Manager, KeepsTheScreenOnInARDuringAScanAndForThreeMinutesAfterEachGesture) {
     Start();
     EXPECT_FALSE(device.keepsAwake);
 
@@ -128,6 +145,13 @@ TEST_F(Manager, KeepsTheScreenOnInARForThreeMinutesAfterEachGesture) {
     RunSeconds(179.0f);
     EXPECT_TRUE(device.keepsAwake);
     RunSeconds(2.0f);
+    EXPECT_FALSE(device.keepsAwake);
+
+    manager->RoomScanner()->StartScan();
+    RunSeconds(0.25f);
+    EXPECT_TRUE(device.keepsAwake);
+    manager->RoomScanner()->FinishScan();
+    RunSeconds(0.25f);
     EXPECT_FALSE(device.keepsAwake);
 
     Tap({640.0f, 360.0f});

@@ -273,6 +273,19 @@ TEST(ScanPanel, ShowsDiagnosticsOnlyDuringAScan) {
                 expect-not "map=")");
 }
 
+TEST(ScanPanel, SharesAnyScreenWithTheEditPanel) {
+    for (const Vector2Int& size : {Vector2Int(640, 360), Vector2Int(480, 360), Vector2Int(360, 480)}) {
+        TestApp app(Crates, {.ar = "classroom", .size = size});
+        app.Play("move 0 1.4 0 0 45 1\n wait 2");
+        PlaceAndSelect(app);
+        app.Play(R"(press "scan-button")");
+
+        for (const char* name : {"scan-button", "scan-set-floor", "scan-reset", "edit-close", "edit-delete"}) {
+            EXPECT_TRUE(app.Hud().IsReachable(*app.Hud().Root()->Find(name))) << name << " at width " << size.x;
+        }
+    }
+}
+
 TEST(ScanPanel, IsHiddenOnTheDesktop) {
     TestApp app(Crates);
     EXPECT_FALSE(app.Shows("Scan Room"));
