@@ -89,6 +89,7 @@ void Compose(SceneFile& file, Machine& machine) {
     SceneObject& session = SceneObject::Create("Omvira");
     auto& manager = session.AddComponent<OmviraManager>();
     auto& interaction = session.AddComponent<InteractionController>();
+    file.ReadInteraction(interaction);
     // Before the rigs, so that it hears the notices of their first frame.
     AddHud(file, manager, interaction);
 

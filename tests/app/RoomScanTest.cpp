@@ -9,6 +9,8 @@
 #include "omvira/core/OmviraManager.h"
 #include "omvira/model/RoomModelBuilder.h"
 #include "omvira/modules/FloorFinder.h"
+#include "omvira/placement/ARPlaneSurfaces.h"
+#include "omvira/placement/PlacementReticle.h"
 #include "omvira/scan/MapFrame.h"
 #include "omvira/scan/map/RoomSurfaceMap.h"
 #include "omvira/scanner/RoomScanText.h"
@@ -42,6 +44,20 @@ struct Classroom : TestApp {
     const ar::Room& Truth() { return dynamic_cast<ar::SimulatedPhone&>(*Application().Machine().arProvider).Truth(); }
     OmviraObject& Placed(int index) const { return *Manager().Registry().Objects().at(index); }
     void TapAt(const Vector3& point) { Play(fmt::format("tap {} {}", FractionOf(point).x, FractionOf(point).y)); }
+
+    void DragTo(const OmviraObject& object, const Vector3& point) {
+        const Vector2 from = FractionOf(object.Object().Position());
+        Play(fmt::format("drag {} {} {} {} 0.5", from.x, from.y, FractionOf(point).x, FractionOf(point).y));
+    }
+
+    /// Only a running scan can be reset, so this one looks at the ceiling.
+    void ForgetScan() {
+        Play(R"(move 0 1.4 0 30 -89 0.1
+                press "Scan Room"
+                press "scan-reset"
+                press "Finish Scan"
+                expect "No surfaces found.")");
+    }
 
     json Report() {
         json report = json::parse(StateReport(Application()));
@@ -154,6 +170,41 @@ TEST(RoomScan, AdoptsWhatWasPlacedBeforeAndGivesTheSameReportOnEveryRun) {
         return app.Report();
     };
     EXPECT_EQ(run(), run());
+}
+
+TEST(RoomScan, ADraggedObjectIsLoweredToItsNewSurfaceAlsoOnceTheScanIsForgotten) {
+    constexpr Vector3 ScannedTop{1.1f, TableTop.y, 1.5f};
+    Classroom app;
+    app.Play(ClassroomScan::Ahead + "move 0 1.4 0 30 25 0.5");
+    app.TapAt(FreeFloor);
+    app.DragTo(app.Placed(0), ScannedTop);
+    app.Play("press \"Lower\" 1");
+    EXPECT_THAT(app.Placed(0).Object().Position(), IsNear(ScannedTop, 0.02f));
+
+    app.ForgetScan();
+    app.Play("move 0 1.4 0 30 25 0.1");
+    app.DragTo(app.Placed(0), FreeFloor);
+    app.Play("press \"Lower\" 1");
+    EXPECT_THAT(app.Placed(0).Object().Position(), IsNear(FreeFloor, 0.04f));
+    EXPECT_FALSE(app.Placed(0).HasSurface());
+}
+
+TEST(RoomScan, TheReticleAndThePlanesGiveWayToTheScanUntilItIsForgotten) {
+    const std::string lookAtUnscannedTable = "move 0 1.4 0 275 20 1\nwait 3";
+    Classroom app;
+    const auto& reticle = app.Find<PlacementReticle>();
+    app.Play(ClassroomScan::Ahead + "move 0 1.4 0 0 45 0.5");
+    EXPECT_TRUE(reticle.IsShown());
+    EXPECT_NEAR(reticle.Object().Position().y, app.Scanner().FloorHeight() + 0.003f, 1e-4f);
+
+    app.Play(lookAtUnscannedTable);
+    EXPECT_FALSE(reticle.IsShown());
+    EXPECT_TRUE(app.Find<ARPlaneSurfaces>().IsSuppressed());
+
+    app.ForgetScan();
+    app.Play(lookAtUnscannedTable);
+    EXPECT_TRUE(reticle.IsShown());
+    EXPECT_FALSE(app.Find<ARPlaneSurfaces>().IsSuppressed());
 }
 
 TEST(RoomScan, APhoneWithoutDepthScansOnTrackingPoints) {

@@ -92,6 +92,13 @@ TEST(SceneFile, ViewBackgroundAndFogReachThePicture) {
     EXPECT_THAT(Probe(picture, 0.3f, 0.5f), IsColor({0.0f, 0.0f, 1.0f}));
 }
 
+TEST(SceneFile, SaysHowLongATapMayTake) {
+    TestApp app(R"({ "templates": { "Crate": { "primitive": "cube" } }, "interaction": { "tapMaxSeconds": 1 },
+                     "config": { "placeables": [ { "prefab": "Crate" } ] } })");
+    app.Play("drag 0.5 0.5 0.5 0.5 0.8");
+    EXPECT_NO_THROW((void)app.Object("Placed Objects/Crate"));
+}
+
 TEST(SceneFile, TheImageLibraryIsTheImageTargetsUnlessItIsGiven) {
     const std::string start = R"({ "config": { "imageTargets": [ null, { "name": " Map ", "widthMeters": 0.3 } ])";
     EXPECT_THAT(TestApp(start + "} }").Manager().Config().imageLibrary->images,

@@ -33,7 +33,9 @@ SceneFile::SceneFile(const std::string& path, AssetLibrary& assetLibrary, const 
 
     // A misspelt key is told first, as it would otherwise show as the references that it leaves dangling.
     JsonRecord root({assets.Open(path)});
-    for (const char* key : {"config", "theme", "hud", "environment", "camera", "templates", "objects"}) root.Find(key);
+    for (const char* key : {"config", "theme", "hud", "environment", "camera", "interaction", "templates", "objects"}) {
+        root.Find(key);
+    }
     root.RefuseUnknownKeys();
 
     if (JsonValue* value = root.Find("templates")) templates.Load(*value);
@@ -47,6 +49,7 @@ SceneFile::SceneFile(const std::string& path, AssetLibrary& assetLibrary, const 
     if (JsonValue* value = root.Find("environment"))
         value->AsRecord([this](Fields& fields) { ListEnvironment(fields); });
     if (JsonValue* value = root.Find("camera")) view = *value;
+    if (JsonValue* value = root.Find("interaction")) interaction = *value;
     if (JsonValue* value = root.Find("objects")) objects = *value;
 }
 
@@ -68,6 +71,10 @@ void SceneFile::ReadHud(Component& document) {
 
 void SceneFile::ReadView(Component& controller) {
     if (view) view->AsRecord([&](Fields& fields) { controller.ListFields(fields); });
+}
+
+void SceneFile::ReadInteraction(Component& controller) {
+    if (interaction) interaction->AsRecord([&](Fields& fields) { controller.ListFields(fields); });
 }
 
 void SceneFile::CreateObjects() {

@@ -24,6 +24,8 @@ public:
     void ReadHud(Component& document);
     /// Sets the fields of the desktop camera's controller.
     void ReadView(Component& controller);
+    /// Sets the fields of the interaction controller.
+    void ReadInteraction(Component& controller);
     void CreateObjects();
 
     std::shared_ptr<omvira::OmviraConfig> config;
@@ -38,6 +40,7 @@ private:
     TemplateSet templates;
     std::string hudPath;
     std::optional<JsonValue> view;
+    std::optional<JsonValue> interaction;
     std::optional<JsonValue> objects;
 };
 

@@ -46,7 +46,6 @@ public:
 
     /// Logs a notice and raises `Notification` with it.
     void Notify(const std::string& message) const;
-    void Announce(const std::string& message) const { Notify(message); }
 
     Event<const std::string&> Notification;
 

@@ -10,11 +10,21 @@ namespace {
 constexpr float HeightAboveFoot = 0.005f;  ///< metres
 constexpr float RadiusFactor = 1.15f;      ///< of the larger level half-extent
 constexpr float MinScale = 0.0001f;
+constexpr float MaxUprightTilt = 1.0f;  ///< degrees
+
+/// The ring tilts with its target, so one that stands out from a poster on a wall is measured as if on a floor.
+Bounds UprightBounds(SceneObject& target) {
+    const Quaternion localRotation = target.LocalRotation();
+    if (Angle(target.Up(), Axis::Up) > MaxUprightTilt) target.SetRotation({});
+    const Bounds bounds = ObjectUtility::GetRendererBounds(target);
+    target.SetLocalRotation(localRotation);
+    return bounds;
+}
 
 }  // namespace
 
 SelectionIndicator& SelectionIndicator::Create(SceneObject& target, MaterialPtr material, const Color& color) {
-    const Bounds bounds = ObjectUtility::GetRendererBounds(target);
+    const Bounds bounds = UprightBounds(target);
     const Vector3 scale = glm::max(glm::abs(target.LossyScale()), MinScale);
     const float radius = std::max(bounds.Extents().x, bounds.Extents().z) * RadiusFactor;
 

@@ -5,7 +5,6 @@
 #include "engine/authoring/Fields.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "omvira/content/OmviraObject.h"
@@ -79,11 +78,11 @@ std::optional<Pose> InteractionController::TryGetWallPose(const Vector2& screenP
 }
 
 void InteractionController::ListFields(Fields& fields) {
-    fields("tapMaxMovePixels", tapMaxMovePixels);
-    fields("tapMaxSeconds", tapMaxSeconds);
-    fields("keyboardRotateSpeed", keyboardRotateSpeed);
-    fields("scrollScaleStep", scrollScaleStep);
-    fields("pickDistance", pickDistance);
+    fields("tapMaxMovePixels", tapMaxMovePixels, {0.0f, 1000.0f});
+    fields("tapMaxSeconds", tapMaxSeconds, {0.0f, 10.0f});
+    fields("keyboardRotateSpeed", keyboardRotateSpeed, {0.0f, 3600.0f});
+    fields("scrollScaleStep", scrollScaleStep, {0.0f, 10.0f});
+    fields("pickDistance", pickDistance, {0.0f, 1000.0f});
 }
 
 void InteractionController::Awake() {
@@ -196,8 +195,9 @@ OmviraObject* InteractionController::Pick(const Vector2& point) {
 void InteractionController::DragOnFloor(OmviraObject& object, const Vector2& point) const {
     const SurfaceAnswer surface = TryGetSurface(point);
     if (!surface.pose) return;
-    if (surface.levelId < 0 || !object.Holder()) return object.Manipulator()->MoveTo(surface.pose->position);
+    if (!object.Holder()) return object.Manipulator()->MoveTo(surface.pose->position);
 
+    // The holder comes along even to a pose without a level, because the object cannot be lowered below it.
     manager->RoomScanner()->MoveBound(&object, {*surface.pose, surface.levelId});
     object.StandOnHolder();
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "omvira/interaction/GestureFrame.h"
 #include "omvira/interaction/TapHandlerStack.h"
+#include "omvira/scan/map/SurfaceHit.h"
 
 namespace omvira {
 
@@ -21,9 +22,9 @@ struct PlacementParent;
 
 /// The floor or table under a screen point.
 struct SurfaceAnswer {
-    std::optional<Pose> pose;  ///< none where nothing may stand
-    int levelId = -1;          ///< the scanned level, when the pose lies on one
-    std::string_view refusal;  ///< why not, for the user; empty for a plain miss
+    std::optional<Pose> pose;           ///< none where nothing may stand
+    int levelId = SurfaceHit::NoLevel;  ///< the scanned level, when the pose lies on one
+    std::string_view refusal;           ///< why not, for the user; empty for a plain miss
 };
 
 /// Turns touches, mouse and keys into actions on the scene. It sits on the manager's object.

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "omvira/core/config/OmviraConfig.h"
 
 namespace omvira {
 namespace {
@@ -47,7 +48,7 @@ void ARPlaneSurfaces::SetSuppressed(bool value) {
 }
 
 void ARPlaneSurfaces::SetGridCellSize(float meters) {
-    gridCellSize = Clamp(meters, MinGridCellSize, MaxGridCellSize);
+    gridCellSize = Clamp(meters, OmviraConfig::MinGridCellSize, OmviraConfig::MaxGridCellSize);
     ApplyLookToAll();
 }
 

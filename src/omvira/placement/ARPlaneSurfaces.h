@@ -18,8 +18,6 @@ class ARPlaneSurfaces final : public Component {
 public:
     static constexpr float RecomputeIntervalSeconds = 0.25f;
     static constexpr float MaterialGridCellSize = 0.25f;  ///< metres
-    static constexpr float MinGridCellSize = 0.1f;        ///< metres
-    static constexpr float MaxGridCellSize = 1.0f;        ///< metres
 
     /// The user's switch.
     [[nodiscard]] bool Visible() const { return visible; }

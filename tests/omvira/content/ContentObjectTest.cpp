@@ -107,7 +107,7 @@ TEST_F(Content, ALabelIsTheContentOfAnImageWithoutAModel) {
     EXPECT_FALSE(showsLabel(BoxPrefab()));
 }
 
-TEST_F(Content, TheRingLiesRoundAtTheFootWhateverTheScale) {
+TEST_F(Content, TheRingLiesRoundAtTheFootWhateverTheScaleAndTilt) {
     ExpectRing(Spawn({.prefab = BoxPrefab(), .defaultScale = 2.0f}), {0.0f, 0.005f, 0.0f}, 0.23f);
     ExpectRing(Card(SceneObject::Create("Empty")), {0.0f, -0.045f, 0.0f}, 0.0575f);
 
@@ -115,6 +115,11 @@ TEST_F(Content, TheRingLiesRoundAtTheFootWhateverTheScale) {
     AddPrimitive(board, Primitive::Cube);
     board.SetLocalScale({0.4f, 1.0f, 0.02f});
     ExpectRing(Card(board), {0.0f, -0.495f, 0.0f}, 0.23f);
+
+    SceneObject& poster = SceneObject::Create("Poster on a wall");
+    poster.SetRotation(Euler(-90.0f, 0.0f, 0.0f));
+    ExpectRing(OmviraObjectFactory::SpawnImageContent({.prefab = BoxPrefab()}, poster, {0.4f, 0.6f}, nullptr),
+               {0.0f, 0.0f, -0.005f}, 0.115f);
 }
 
 TEST_F(Content, AMadeColliderFitsTheModelWhicheverWayItFaces) {

@@ -4,8 +4,8 @@
 
 #include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
+#include "omvira/core/config/OmviraConfig.h"
 #include "omvira/model/obstacles/ObstacleMeshData.h"
-#include "omvira/placement/ARPlaneSurfaces.h"
 
 namespace omvira {
 namespace {
@@ -110,7 +110,7 @@ void RoomSurfaceView::SetObstacleMaterials(const MaterialPtr& fill, const Materi
 }
 
 void RoomSurfaceView::SetGridCellSize(float meters) {
-    const float cellsAMeter = 1.0f / Clamp(meters, ARPlaneSurfaces::MinGridCellSize, ARPlaneSurfaces::MaxGridCellSize);
+    const float cellsAMeter = 1.0f / Clamp(meters, OmviraConfig::MinGridCellSize, OmviraConfig::MaxGridCellSize);
     SetOnEach({materials.fill, materials.steadyFill}, Property::BaseMapTiling,
               Vector4(cellsAMeter, cellsAMeter, 0.0f, 0.0f));
 }
