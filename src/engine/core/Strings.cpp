@@ -40,6 +40,10 @@ bool IsBlank(std::string_view text) {
     return Trimmed(text).empty();
 }
 
+std::string TrimmedOr(std::string_view text, std::string_view fallback) {
+    return IsBlank(text) ? std::string(fallback) : Trimmed(text);
+}
+
 std::string Joined(const std::vector<std::string>& texts, std::string_view separator) {
     std::string joined;
     for (std::size_t i = 0; i < texts.size(); ++i) joined.append(i > 0 ? separator : "").append(texts[i]);

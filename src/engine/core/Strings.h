@@ -14,6 +14,9 @@ std::string Trimmed(std::string_view text);
 /// Empty, or white space only.
 bool IsBlank(std::string_view text);
 
+/// The trimmed text, or the fallback in place of a blank one.
+std::string TrimmedOr(std::string_view text, std::string_view fallback);
+
 std::string Joined(const std::vector<std::string>& texts, std::string_view separator);
 
 /// Counts code points, not bytes.

@@ -24,6 +24,20 @@ float Area(LoopsView loops) {
     return std::abs(sum);
 }
 
+Rect BoundsOf(LoopsView loops) {
+    if (CountCorners(loops) == 0) return {};
+
+    Vector2 min(Infinity);
+    Vector2 max(-Infinity);
+    for (const Loop& loop : loops) {
+        for (const Vector2& point : loop) {
+            min = glm::min(min, point);
+            max = glm::max(max, point);
+        }
+    }
+    return Rect::FromMinMax(min, max);
+}
+
 float Perimeter(LoopView loop) {
     float sum = 0.0f;
     ForEachEdge(loop, [&](const Vector2& p, const Vector2& q) { sum += Distance(p, q); });

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/math/Rect.h"
 #include "omvira/geometry/Loop.h"
 
 /// Measures and tests of loops and segments.
@@ -15,6 +16,9 @@ float Area(LoopView loop);
 
 /// Holes are subtracted when they wind against their outer loop.
 float Area(LoopsView loops);
+
+/// Of all corners; without any, an empty one at the origin.
+Rect BoundsOf(LoopsView loops);
 
 float Perimeter(LoopView loop);
 float DistanceToSegment(const Vector2& point, const Vector2& a, const Vector2& b);

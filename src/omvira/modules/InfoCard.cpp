@@ -26,7 +26,7 @@ OmviraObject& InfoCard::Attach(const OmviraTheme* theme) {
 }
 
 std::string InfoCardText::Title(const std::string& title, const std::string& objectName) {
-    return Trimmed(IsBlank(title) ? objectName : title);
+    return TrimmedOr(title, Trimmed(objectName));
 }
 
 }  // namespace omvira

@@ -28,7 +28,7 @@ void ModulePlacement::ListFields(Fields& fields) {
 }
 
 std::string ModulePlacement::DisplayName() const {
-    return IsBlank(displayName) ? Object().Name() : Trimmed(displayName);
+    return TrimmedOr(displayName, Object().Name());
 }
 
 void ModulePlacement::SetHeightOffset(float meters) {

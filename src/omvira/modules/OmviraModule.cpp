@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "omvira/core/OmviraManager.h"
 #include "omvira/core/utility/OmviraLog.h"
+#include "omvira/desktop/DesktopCameraController.h"
 #include "omvira/hud/OmviraHUD.h"
 
 namespace omvira {
@@ -28,6 +30,7 @@ void OmviraModule::OnModuleStarted() {
 
 void OmviraModule::OnModuleDisabled() {
     modeChanged.Reset();
+    if (DesktopCameraController* camera = std::exchange(walkingCamera, nullptr)) camera->ExitWalkMode();
     for (const UIElementPtr& item : std::exchange(hudItems, {})) RemoveHudButton(item);
     SetInfoLine({});
     SetSubtitle({});
@@ -54,6 +57,16 @@ bool OmviraModule::IsAR() const {
     return manager && manager->Mode() == OmviraMode::AR;
 }
 
+const RoomScanner* OmviraModule::ScannedRoom() const {
+    return manager && manager->HasScannedRoom() ? manager->RoomScanner() : nullptr;
+}
+
+void OmviraModule::EnterWalkMode(const Vector3& eyePosition, float yawDegrees) {
+    const Camera* camera = ViewCamera();
+    walkingCamera = camera ? camera->Object().GetComponent<DesktopCameraController>() : nullptr;
+    if (walkingCamera) walkingCamera->EnterWalkMode(eyePosition, yawDegrees);
+}
+
 ButtonPtr OmviraModule::AddHudButton(std::string_view text, std::function<void()> onClick) {
     OmviraHUD* hud = Hud();
     ButtonPtr button =
@@ -73,6 +86,11 @@ void OmviraModule::RemoveHudButton(const UIElementPtr& button) {
     if (OmviraHUD* hud = Hud()) hud->RemoveModuleButton(button);
     button->RemoveFromParent();
     std::erase(hudItems, button);
+}
+
+void OmviraModule::ShowState(Button& button, std::string_view text, bool isOn) {
+    button.SetText(text);
+    button.SetClass(OmviraHUD::ActiveButtonClass, isOn);
 }
 
 void OmviraModule::SetInfoLine(std::string_view text) const {

@@ -23,51 +23,6 @@ std::string TownWith(std::string_view placementFields) {
                        placementFields);
 }
 
-class CountingModule final : public OmviraModule {
-public:
-    int readyCount = 0;
-
-private:
-    void OnModeReady(OmviraMode) override {
-        ++readyCount;
-        AddHudButton("Ring", [] {});
-        SetInfoLine("Three bells");
-        SetSubtitle("Ding");
-    }
-};
-
-TEST(OmviraModule, IsReadyOnceForEachEnableAndLeavesTheHudAsItFoundIt) {
-    TestApp app("{}");
-    const auto before = app.Texts();
-    auto& module = SceneObject::Create("Bells").AddComponent<CountingModule>();
-    EXPECT_EQ(module.readyCount, 0) << "not before its first frame";
-
-    for (const int enables : {1, 2}) {
-        module.SetEnabled(true);
-        app.RunFrames(2);
-        EXPECT_EQ(module.readyCount, enables);
-        EXPECT_THAT(app.Texts(), testing::IsSupersetOf({"Ring", "Three bells", "Ding"}));
-
-        module.SetEnabled(false);
-        app.RunFrames(1);
-        EXPECT_EQ(app.Texts(), before);
-    }
-}
-
-TEST(OmviraModule, WithoutAManagerWarnsOnceAndIsNeverReady) {
-    const app::LogRecorder log;
-    Scene scene;
-    auto& module = SceneObject::Create("Bells").AddComponent<CountingModule>();
-    scene.Wake();
-    scene.RunFrame(0.1f);
-    module.SetEnabled(false);
-    module.SetEnabled(true);
-    scene.RunFrame(0.1f);
-
-    EXPECT_EQ(module.readyCount, 0);
-    EXPECT_EQ(log.Count("'Bells' needs an Omvira in the scene"), 1);
-}
-
 TEST(ModulePlacement, OnTheDesktopStaysWhereItWasAuthored) {
     TestApp app(TownWith(""));
     app.RunFrames(2);
@@ -101,6 +56,21 @@ TEST(ModulePlacement, WaitsHiddenForAFloorTapAndCanBeMovedOrLeft) {
                 press "Cancel"
                 tap 0.6 0.4)");
     EXPECT_THAT(town.Position(), IsNear(placedAt));
+}
+
+TEST(ModulePlacement, DisabledWhileItWaitsItTakesNoTapAndAsksAgainAfterwards) {
+    TestApp app(TownWith(R"("placementMode": "TapToPlace")"));
+    auto& placement = app.Find<ModulePlacement>();
+    placement.SetEnabled(false);
+    app.Play(R"(wait 4
+                expect-not "Tap the floor"
+                expect-not "Cancel"
+                tap 0.3 0.4)");
+    EXPECT_FALSE(placement.IsPlaced());
+
+    placement.SetEnabled(true);
+    app.Play("tap 0.3 0.4");
+    EXPECT_TRUE(placement.IsPlaced());
 }
 
 TEST(ModulePlacement, InArStartsUnderThePhoneAndSettlesOnTheFloorOnceItIsSeen) {

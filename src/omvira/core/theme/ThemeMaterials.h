@@ -16,6 +16,9 @@ namespace ThemeMaterials {
 /// A copy of `source`, or without it a new material of the named shader.
 MaterialPtr CopyOrCreate(const MaterialPtr& source, std::string_view shaderName);
 
+/// The same, and warns when there is none.
+MaterialPtr CopyOrWarn(const MaterialPtr& source, std::string_view shaderName);
+
 /// One colour, unlit and without a picture.
 MaterialPtr Plain(const OmviraTheme* theme, const Color& color);
 

@@ -3,12 +3,10 @@
 #include <utility>
 
 #include "engine/authoring/Fields.h"
-#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "omvira/camera/CameraImageSwitch.h"
 #include "omvira/core/OmviraManager.h"
-#include "omvira/desktop/DesktopCameraController.h"
-#include "omvira/hud/OmviraHUD.h"
 #include "omvira/modules/ModulePlacement.h"
 #include "omvira/modules/design/DesignText.h"
 
@@ -41,19 +39,18 @@ void DesignSpace::Awake() {
     PlacedModule::Awake();
 }
 
-void DesignSpace::OnModeReady(OmviraMode mode) {
+void DesignSpace::OnModeReady(OmviraMode) {
     if (showViewButton) AddViewButton();
-    if (mode == OmviraMode::Desktop) EnterWalkMode();
+    WalkToStart();
     ApplyView();
 }
 
 void DesignSpace::OnModuleDisabled() {
     EndPress();
     if (IsModeReady() && Manager() && IsVirtual()) Manager()->CameraImage().Show();
-    if (DesktopCameraController* camera = std::exchange(walkingCamera, nullptr)) camera->ExitWalkMode();
     viewButtonPresses.Clear();
-    viewButton = nullptr;
-    PlacedModule::OnModuleDisabled();
+    viewButton.reset();
+    OmviraModule::OnModuleDisabled();
 }
 
 void DesignSpace::AddViewButton() {
@@ -63,28 +60,22 @@ void DesignSpace::AddViewButton() {
     viewButtonPresses += viewButton->PointerCaptureLost.Subscribe([this] { EndPress(); });
 }
 
-void DesignSpace::EnterWalkMode() {
-    const Camera* camera = ViewCamera();
-    walkingCamera = camera ? camera->Object().GetComponent<DesktopCameraController>() : nullptr;
-    if (!walkingCamera) return;
-
+void DesignSpace::WalkToStart() {
     // A design is lifted to lower the eye in it, so the eye must not rise along.
     const float lift = IsPlaced() ? Placement()->HeightOffset() : 0.0f;
     const SceneObject& start = startPoint ? startPoint->Object() : Object();
-    walkingCamera->EnterWalkMode(start.Position() - Axis::Up * lift, EulerAngles(start.Rotation()).y);
+    EnterWalkMode(start.Position() - Axis::Up * lift, EulerAngles(start.Rotation()).y);
 }
 
 void DesignSpace::ApplyView() {
     if (virtualOnly && IsPlaced()) virtualOnly->SetActive(IsVirtual());
+    if (viewButton) ShowState(*viewButton, peeking ? DesignText::Peeking : DesignText::ViewButton(view), IsVirtual());
+    if (!IsModeReady() || !Manager()) return;
 
-    if (IsModeReady() && Manager()) {
-        CameraImageSwitch& picture = Manager()->CameraImage();
-        IsVirtual() && !peeking ? picture.Hide(skyColor) : picture.Show();
-    }
-
-    if (viewButton) {
-        viewButton->SetText(peeking ? DesignText::Peeking : DesignText::ViewButton(view));
-        viewButton->SetClass(OmviraHUD::ActiveButtonClass, IsVirtual());
+    if (IsVirtual() && !peeking) {
+        Manager()->CameraImage().Hide(skyColor);
+    } else {
+        Manager()->CameraImage().Show();
     }
 }
 

@@ -9,8 +9,6 @@
 
 namespace omvira {
 
-class DesktopCameraController;
-
 /// A design that the user walks through: in the real room, or in surroundings of its own. Those hide the room, so
 /// holding the view button lets the user peek at it.
 class DesignSpace final : public PlacedModule {
@@ -44,7 +42,7 @@ private:
     void OnModuleDisabled() override;
 
     void AddViewButton();
-    void EnterWalkMode();
+    void WalkToStart();
     void ApplyView();
 
     void BeginPress();
@@ -63,7 +61,6 @@ private:
     ButtonPtr viewButton;
     Subscriptions viewButtonPresses;
     Subscription peekStart;
-    Ref<DesktopCameraController> walkingCamera;
     bool warned = false;
     bool peeking = false;
     bool suppressClick = false;  ///< the click that ends a hold is no switch

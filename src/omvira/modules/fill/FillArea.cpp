@@ -3,26 +3,9 @@
 #include "engine/scene/SceneObject.h"
 
 namespace omvira {
-namespace {
-
-Rect BoundsOf(LoopsView loops) {
-    if (CountCorners(loops) == 0) return {};
-
-    Vector2 min(Infinity);
-    Vector2 max(-Infinity);
-    for (const Loop& loop : loops) {
-        for (const Vector2& point : loop) {
-            min = glm::min(min, point);
-            max = glm::max(max, point);
-        }
-    }
-    return Rect::FromMinMax(min, max);
-}
-
-}  // namespace
 
 FillArea::FillArea(std::vector<Loop> areaLoops, bool scanned)
-    : loops(std::move(areaLoops)), bounds(BoundsOf(loops)), isScanned(scanned) {}
+    : loops(std::move(areaLoops)), bounds(PolygonMath::BoundsOf(loops)), isScanned(scanned) {}
 
 FillArea FillArea::Rectangle(const Vector2& size) {
     const Vector2 half = glm::max(size, MinSide) / 2.0f;

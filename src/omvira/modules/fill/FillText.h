@@ -16,7 +16,7 @@ inline std::string_view StartButton(bool running) {
 }
 
 inline std::string Line(std::string_view label, float level) {
-    return fmt::format("{0} · {1} cm", IsBlank(label) ? "Level" : Trimmed(label), RoundToInt(level * 100.0f));
+    return fmt::format("{0} · {1} cm", TrimmedOr(label, "Level"), RoundToInt(level * 100.0f));
 }
 
 }  // namespace omvira::FillText

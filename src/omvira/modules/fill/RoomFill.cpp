@@ -9,11 +9,8 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "omvira/core/OmviraManager.h"
 #include "omvira/core/theme/OmviraTheme.h"
 #include "omvira/core/theme/ThemeMaterials.h"
-#include "omvira/core/utility/OmviraLog.h"
-#include "omvira/hud/OmviraHUD.h"
 #include "omvira/modules/fill/FillLevel.h"
 #include "omvira/modules/fill/FillSurface.h"
 #include "omvira/modules/fill/FillText.h"
@@ -26,7 +23,7 @@ namespace {
 constexpr std::string_view FillShader = "Halvorn Omvira/Fill";
 constexpr std::string_view SmokeProperty = "_Smoke";
 constexpr float MinShownLevel = 0.001f;  ///< metres
-constexpr float ObstacleMargin = 0.05f;
+constexpr float ObstacleMargin = 0.05f;  ///< metres
 
 }  // namespace
 
@@ -62,6 +59,14 @@ void RoomFill::Play() {
 void RoomFill::Pause() {
     isRunning = false;
     RefreshHud();
+}
+
+void RoomFill::Toggle() {
+    if (isRunning) {
+        Pause();
+    } else {
+        Play();
+    }
 }
 
 void RoomFill::OnModeReady(OmviraMode) {
@@ -106,20 +111,14 @@ void RoomFill::AddSlider() {
 
 void RoomFill::RefreshHud() {
     if (!IsModeReady()) return;
-    startButton->SetText(FillText::StartButton(isRunning));
-    startButton->SetClass(OmviraHUD::ActiveButtonClass, isRunning);
+    ShowState(*startButton, FillText::StartButton(isRunning), isRunning);
     slider->SetValue(FillLevel::Fraction(level, maxLevel));
     SetInfoLine(IsPlaced() ? FillText::Line(label, level) : "");
 }
 
-const RoomScanner* RoomFill::Scanner() const {
-    const RoomScanner* scanner = IsAR() ? Manager()->RoomScanner() : nullptr;
-    return scanner && scanner->HasModel() ? scanner : nullptr;
-}
-
 void RoomFill::BuildArea() {
-    const RoomScanner* scanner = useScannedFloor ? Scanner() : nullptr;
-    auto worldLoops = scanner ? scanner->TryGetFloorOutline() : std::nullopt;
+    const RoomScanner* room = useScannedFloor ? ScannedRoom() : nullptr;
+    auto worldLoops = room ? room->TryGetFloorOutline() : std::nullopt;
     area = worldLoops ? FillArea::FromWorld(std::move(*worldLoops), Object()) : FillArea::Rectangle(areaSize);
 
     if (!surfaceMesh) surfaceMesh = std::make_shared<Mesh>("Fill Surface");
@@ -127,20 +126,20 @@ void RoomFill::BuildArea() {
 }
 
 bool RoomFill::IsBlocked(const Vector2& local) const {
-    const RoomScanner* scanner = Scanner();
-    if (!scanner) return false;
+    const RoomScanner* room = ScannedRoom();
+    if (!room) return false;
 
     const Vector3 world = Object().TransformPoint(AtHeight(local, 0.0f));
-    return std::any_of(scanner->Obstacles().begin(), scanner->Obstacles().end(),
+    return std::any_of(room->Obstacles().begin(), room->Obstacles().end(),
                        [&](const ObstacleVolume& obstacle) { return obstacle.ContainsXZ(world, ObstacleMargin); });
 }
 
 void RoomFill::Redraw() {
     if (!area) return;
     switch (kind) {
-        case FillKind::Water: return DrawLayers(1);
-        case FillKind::Smoke: return DrawLayers(std::min(MaxSmokeLayers, CeilToInt(level / SmokeLayerSpacing)));
-        case FillKind::Objects: return DrawObjects();
+        case FillKind::Water: DrawLayers(1); break;
+        case FillKind::Smoke: DrawLayers(std::min(MaxSmokeLayers, CeilToInt(level / SmokeLayerSpacing))); break;
+        case FillKind::Objects: DrawObjects(); break;
     }
 }
 
@@ -151,10 +150,11 @@ void RoomFill::DrawLayers(int count) {
             Layer(kind == FillKind::Water ? "Water Surface" : "Smoke Layer " + std::to_string(layers.size() + 1)));
     }
 
-    int number = 0;
-    for (SceneObject* layer : layers) {
-        const bool isShown = ++number <= count && level > MinShownLevel;
+    for (int number = 1; number <= std::ssize(layers); ++number) {
+        SceneObject* layer = layers[number - 1];
         if (!layer) continue;
+
+        const bool isShown = number <= count && level > MinShownLevel;
         layer->SetActive(isShown);
         if (isShown) layer->SetLocalPosition(Axis::Up * level * static_cast<float>(number) / static_cast<float>(count));
     }
@@ -178,11 +178,8 @@ SceneObject* RoomFill::Layer(std::string name) {
 }
 
 MaterialPtr RoomFill::MakeMaterial() const {
-    MaterialPtr made = ThemeMaterials::CopyOrCreate(Theme() ? Theme()->fillMaterial : nullptr, FillShader);
-    if (!made) {
-        OmviraLog::Warning(fmt::format("The theme has no material for '{0}'. Run Setup.", FillShader));
-        return nullptr;
-    }
+    MaterialPtr made = ThemeMaterials::CopyOrWarn(Theme() ? Theme()->fillMaterial : nullptr, FillShader);
+    if (!made) return nullptr;
 
     made->SetName("Room Fill");
     made->SetColor(color);

@@ -13,7 +13,6 @@
 namespace omvira {
 
 class ObjectPileRenderer;
-class RoomScanner;
 
 enum class FillKind { Water, Smoke, Objects };
 constexpr auto NamesOf(FillKind) {
@@ -43,7 +42,7 @@ public:
     /// A full room begins again from empty.
     void Play();
     void Pause();
-    void Toggle() { isRunning ? Pause() : Play(); }
+    void Toggle();
 
 private:
     void OnModeReady(OmviraMode mode) override;
@@ -54,8 +53,6 @@ private:
     void AddSlider();
     void RefreshHud();
 
-    /// None unless there is a scanned room.
-    [[nodiscard]] const RoomScanner* Scanner() const;
     void BuildArea();
     [[nodiscard]] bool IsBlocked(const Vector2& local) const;
 

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include <fmt/core.h>
-
 #include "engine/authoring/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -12,24 +10,20 @@
 #include "omvira/core/OmviraManager.h"
 #include "omvira/core/theme/OmviraTheme.h"
 #include "omvira/core/theme/ThemeMaterials.h"
-#include "omvira/core/utility/OmviraLog.h"
 #include "omvira/core/utility/RenderOrder.h"
-#include "omvira/desktop/DesktopCameraController.h"
 #include "omvira/modules/portal/PortalMeshes.h"
 #include "omvira/modules/portal/PortalText.h"
 
 namespace omvira {
 namespace {
 
+constexpr std::string_view OccluderShader = "Halvorn Omvira/Occluder";
+constexpr std::string_view DepthClearShader = "Halvorn Omvira/Depth Clear";
 constexpr Vector3 WalkStart{0.0f, 1.5f, 3.0f};  ///< the eye, in the portal's space
 
 MaterialPtr MakeMaskMaterial(const MaterialPtr& source, std::string_view shaderName) {
-    MaterialPtr material = ThemeMaterials::CopyOrCreate(source, shaderName);
-    if (material) {
-        material->SetRenderQueue(RenderOrder::PortalMask);
-    } else {
-        OmviraLog::Warning(fmt::format("The theme has no material for '{0}'. Run Setup.", shaderName));
-    }
+    MaterialPtr material = ThemeMaterials::CopyOrWarn(source, shaderName);
+    if (material) material->SetRenderQueue(RenderOrder::PortalMask);
     return material;
 }
 
@@ -41,10 +35,6 @@ MaterialPtr MakeSkyMaterial(const OmviraTheme* theme, const Color& color) {
     material->SetRenderQueue(RenderQueue::Opaque + 1);
     material->Set(Property::Cull, CullMode::Off);
     return material;
-}
-
-void SetShown(SceneObject* part, bool shown) {
-    if (part) part->SetActive(shown);
 }
 
 }  // namespace
@@ -78,16 +68,14 @@ void PortalController::LateUpdate() {
 void PortalController::OnModuleDisabled() {
     crossing.reset();
     ApplyState();
-    if (DesktopCameraController* walker = std::exchange(walkingCamera, nullptr)) walker->ExitWalkMode();
     OmviraModule::OnModuleDisabled();
 }
 
 /// Parts of one queue draw in the order in which they were made, so the doorway clears what the shell wrote behind it.
 void PortalController::BuildParts() {
     const OmviraTheme* theme = Theme();
-    const MaterialPtr occluder = MakeMaskMaterial(theme ? theme->occluderMaterial : nullptr, "Halvorn Omvira/Occluder");
-    const MaterialPtr depthClear =
-        MakeMaskMaterial(theme ? theme->depthClearMaterial : nullptr, "Halvorn Omvira/Depth Clear");
+    const MaterialPtr occluder = MakeMaskMaterial(theme ? theme->occluderMaterial : nullptr, OccluderShader);
+    const MaterialPtr depthClear = MakeMaskMaterial(theme ? theme->depthClearMaterial : nullptr, DepthClearShader);
     const MeshPtr doorway = PortalMeshes::Doorway(doorWidth, doorHeight);
 
     shell = Part("Portal Mask", PortalMeshes::Shell(doorWidth, doorHeight, worldSize), occluder);
@@ -103,11 +91,15 @@ SceneObject* PortalController::Part(std::string name, MeshPtr mesh, MaterialPtr 
 }
 
 void PortalController::ApplyState() const {
+    // Before the portal is placed, its mask would hide the very floor that the user is asked to tap.
+    const auto show = [this](SceneObject* part, bool isShown) {
+        if (part) part->SetActive(isShown && IsPlaced());
+    };
     const bool isInside = State() == PortalState::Inside;
-    SetShown(shell, !isInside);
-    SetShown(doorClear, State() == PortalState::Outside);
-    SetShown(doorOccluder, isInside);
-    SetShown(sky, IsPlaced());
+    show(shell, !isInside);
+    show(doorClear, State() == PortalState::Outside);
+    show(doorOccluder, isInside);
+    show(sky, true);
     SetInfoLine(PortalText::Line(State()));
 
     if (!Manager()) return;
@@ -118,12 +110,8 @@ void PortalController::ApplyState() const {
     }
 }
 
-/// Only the desktop camera has a controller.
 void PortalController::WalkUpToDoor() {
-    const Camera* camera = ViewCamera();
-    walkingCamera = camera ? camera->Object().GetComponent<DesktopCameraController>() : nullptr;
-    if (!walkingCamera) return;
-    walkingCamera->EnterWalkMode(Object().TransformPoint(WalkStart), YawOf(-Object().Forward()));
+    EnterWalkMode(Object().TransformPoint(WalkStart), YawOf(-Object().Forward()));
 }
 
 }  // namespace omvira

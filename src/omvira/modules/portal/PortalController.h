@@ -9,8 +9,6 @@
 
 namespace omvira {
 
-class DesktopCameraController;
-
 /// The portal module: a door on the module's origin that leads into the authored world on its −z side.
 ///
 /// Nothing of that world is ever switched off. From outside, a shell that writes only depth hides it, and the doorway
@@ -47,7 +45,6 @@ private:
     Ref<SceneObject> doorClear;
     Ref<SceneObject> doorOccluder;
     Ref<SceneObject> sky;
-    Ref<DesktopCameraController> walkingCamera;
 };
 
 }  // namespace omvira

@@ -7,6 +7,7 @@
 #include "omvira/core/config/InfoLabelData.h"
 #include "omvira/core/theme/OmviraTheme.h"
 #include "omvira/core/theme/ThemeMaterials.h"
+#include "omvira/core/utility/ObjectUtility.h"
 #include "omvira/modules/route/RouteArrowMath.h"
 #include "omvira/modules/route/RouteArrowMesh.h"
 #include "omvira/modules/route/RouteText.h"
@@ -75,7 +76,7 @@ RouteStopView& RouteStopView::Attach(SceneObject& content, const RouteStop& stop
 }
 
 void RouteStopView::OnDestroy() {
-    if (label) label->Object().Destroy();
+    if (label) ObjectUtility::SafeDestroy(&label->Object());
 }
 
 void RouteStopView::ShowLabel(bool isShown) const {

@@ -10,8 +10,8 @@ namespace omvira::RouteText {
 
 std::string Line(std::string_view routeName, const RouteProgress& progress, std::string_view next) {
     const std::string count = fmt::format("{0} · {1} / {2}", routeName, progress.FoundCount(), progress.Total());
-    const std::string_view rest = progress.IsComplete() ? "complete" : next;
-    return IsBlank(rest) ? count : fmt::format("{} · {}", count, rest);
+    if (progress.IsComplete()) return count + " · complete";
+    return IsBlank(next) ? count : count + " · " + std::string(next);
 }
 
 std::string Next(const RouteStop& stop) {

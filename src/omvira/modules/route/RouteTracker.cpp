@@ -18,7 +18,7 @@ void RouteTracker::ListFields(Fields& fields) {
 }
 
 std::string RouteTracker::RouteName() const {
-    return IsBlank(routeName) ? "Route" : Trimmed(routeName);
+    return TrimmedOr(routeName, "Route");
 }
 
 void RouteTracker::OnModuleEnabled() {

@@ -28,7 +28,7 @@ void StoryCharacter::ListFields(Fields& fields) {
 }
 
 std::string StoryCharacter::DisplayName() const {
-    return IsBlank(displayName) ? Object().Name() : Trimmed(displayName);
+    return TrimmedOr(displayName, Object().Name());
 }
 
 void StoryCharacter::UseNavMesh(NavMesh& navMesh) {

@@ -11,11 +11,10 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "omvira/content/InfoLabel.h"
-#include "omvira/core/OmviraManager.h"
 #include "omvira/core/config/InfoLabelData.h"
 #include "omvira/core/utility/ObjectUtility.h"
 #include "omvira/core/utility/OmviraLog.h"
-#include "omvira/hud/OmviraHUD.h"
+#include "omvira/geometry/PolygonMath.h"
 #include "omvira/interaction/InteractionController.h"
 #include "omvira/modules/story/StoryCharacter.h"
 #include "omvira/modules/story/StoryNavMesh.h"
@@ -28,16 +27,12 @@ namespace {
 
 /// The rectangle round the floor's outline.
 std::optional<Bounds> TryGetScannedFloor(const RoomScanner& room, float fallbackHeight) {
+    const std::optional<std::vector<Loop>> outline = room.TryGetFloorOutline();
+    if (!outline) return std::nullopt;
+
+    const Rect floor = PolygonMath::BoundsOf(*outline);
     const float height = std::isnan(room.FloorHeight()) ? fallbackHeight : room.FloorHeight();
-    std::optional<Bounds> floor;
-    for (const Loop& loop : room.TryGetFloorOutline().value_or(std::vector<Loop>())) {
-        for (const Vector2& corner : loop) {
-            const Vector3 point = AtHeight(corner, height);
-            if (!floor) floor = Bounds{point, point};
-            floor->Encapsulate(point);
-        }
-    }
-    return floor;
+    return Bounds{AtHeight(floor.Min(), height), AtHeight(floor.Max(), height)};
 }
 
 }  // namespace
@@ -111,7 +106,7 @@ void StoryStage::BuildWalkableArea() {
 
     const Vector3 position = Object().Position();
     const Bounds square = Bounds::FromCenterAndSize(position, {areaSize, 0.0f, areaSize});
-    if (const RoomScanner* room = IsAR() ? Manager()->RoomScanner() : nullptr; room && room->HasModel()) {
+    if (const RoomScanner* room = ScannedRoom()) {
         const Bounds floor = TryGetScannedFloor(*room, position.y).value_or(square);
         navMesh = StoryNavMesh::Build(Object(), StoryNavMesh::Sources(floor, room->Obstacles(), room->Walls()), floor);
     } else {
@@ -206,7 +201,7 @@ void StoryStage::Interrupt() {
 void StoryStage::RefreshHud() {
     if (!IsModeReady()) return;
     nextButton->SetEnabled(WantsTap());
-    nextButton->SetClass(OmviraHUD::ActiveButtonClass, runner && runner->Phase() == StoryPhase::WaitingForTap);
+    ShowState(*nextButton, StoryText::Next, runner && runner->Phase() == StoryPhase::WaitingForTap);
     pauseButton->SetText(StoryText::PauseButton(paused));
 }
 

@@ -12,7 +12,7 @@ std::vector<VisionFilterEntry> VisionFilterEntry::Defaults() {
 }
 
 std::string VisionFilterEntry::Description() const {
-    return Trimmed(IsBlank(description) ? VisionFilter::Description(kind) : description);
+    return TrimmedOr(description, VisionFilter::Description(kind));
 }
 
 void VisionFilterEntry::ListFields(Fields& fields) {

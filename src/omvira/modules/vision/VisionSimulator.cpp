@@ -3,13 +3,10 @@
 #include <utility>
 
 #include "engine/authoring/Fields.h"
-#include "engine/render/Material.h"
-#include "engine/render/Shader.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
 #include "omvira/core/theme/OmviraTheme.h"
+#include "omvira/core/theme/ThemeMaterials.h"
 #include "omvira/core/utility/OmviraLog.h"
-#include "omvira/hud/OmviraHUD.h"
 #include "omvira/modules/ModulePlacement.h"
 #include "omvira/modules/design/DesignSpace.h"
 #include "omvira/modules/vision/VisionFilterView.h"
@@ -18,7 +15,7 @@
 namespace omvira {
 namespace {
 
-constexpr std::string_view ShaderName = "Halvorn Omvira/Vision Filter";
+constexpr std::string_view FilterShader = "Halvorn Omvira/Vision Filter";
 constexpr Limits EyeHeightLimits{0.0f, 3.0f};  ///< metres
 
 }  // namespace
@@ -69,14 +66,13 @@ void VisionSimulator::OnModuleDisabled() {
     designViewChanged.Reset();
     LiftDesign(0.0f);
     design = nullptr;
-    visionButton = eyeButton = nullptr;
+    visionButton.reset();
+    eyeButton.reset();
     OmviraModule::OnModuleDisabled();
 }
 
 void VisionSimulator::CreateView() {
-    MaterialPtr source = Theme() ? Theme()->visionMaterial : nullptr;
-    if (!source) source = Material::Create(Shader::Find(ShaderName));
-
+    const MaterialPtr source = ThemeMaterials::CopyOrCreate(Theme() ? Theme()->visionMaterial : nullptr, FilterShader);
     view = VisionFilterView::Create(ViewCamera(), source);
     if (!view) OmviraLog::Warning("The theme has no vision filter material. Run Setup.");
 }
@@ -94,13 +90,11 @@ void VisionSimulator::ApplyFilter() {
     const bool isFiltered = current != VisionFilterKind::Normal;
     if (view) view->Apply(current);
     SetInfoLine(isFiltered ? VisionText::Line(current, DescriptionOf(current)) : "");
-    visionButton->SetText(VisionText::Button(current));
-    visionButton->SetClass(OmviraHUD::ActiveButtonClass, isFiltered);
+    ShowState(*visionButton, VisionText::Button(current), isFiltered);
 }
 
 void VisionSimulator::ApplyEye() {
-    eyeButton->SetText(VisionText::EyeButton(eye));
-    eyeButton->SetClass(OmviraHUD::ActiveButtonClass, eye != EyeHeight::Standing);
+    ShowState(*eyeButton, VisionText::EyeButton(eye), eye != EyeHeight::Standing);
 
     // Against the real floor a lifted design would only seem to float.
     LiftDesign(design->IsVirtual() ? EyeOffset(eye) : 0.0f);

@@ -22,7 +22,7 @@ inline std::string_view EyeButton(EyeHeight eye) {
 }
 
 inline std::string Line(VisionFilterKind kind, std::string_view description) {
-    return std::string(IsBlank(description) ? VisionFilter::Name(kind) : description);
+    return TrimmedOr(description, VisionFilter::Name(kind));
 }
 
 }  // namespace omvira::VisionText

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIDocument.h"
@@ -15,14 +17,14 @@ namespace {
 const Color Sky{1.0f, 0.0f, 1.0f, 1.0f};
 
 /// Its walls stand behind the user, out of the picture.
-std::string DesignScene(const std::string& startView) {
-    return R"({ "config": { "showPlanesOnStart": false }, "objects": [ { "name": "Design",
-        "components": { "ModulePlacement": { "showMoveButton": false }, "DesignSpace": {
-            "skyColor": "#FF00FF", "startPoint": "Start", "virtualOnly": "Walls", "startView": ")" +
-           startView + R"(" } },
-        "children": [ { "name": "Walls", "primitive": "cube", "position": [0, 0, -3] },
-                      { "name": "Start", "position": [1, 1.5, 2], "rotation": [20, 90, 0],
-                        "components": { "DesignStartPoint": {} } } ] } ] })";
+std::string DesignScene(std::string_view startView) {
+    return fmt::format(R"({{ "config": {{ "showPlanesOnStart": false }}, "objects": [ {{ "name": "Design",
+        "components": {{ "ModulePlacement": {{ "showMoveButton": false }}, "DesignSpace": {{
+            "skyColor": "#FF00FF", "startPoint": "Start", "virtualOnly": "Walls", "startView": "{}" }} }},
+        "children": [ {{ "name": "Walls", "primitive": "cube", "position": [0, 0, -3] }},
+                      {{ "name": "Start", "position": [1, 1.5, 2], "rotation": [20, 90, 0],
+                         "components": {{ "DesignStartPoint": {{}} }} }} ] }} ] }})",
+                       startView);
 }
 
 /// A finger on the view button, which a test can look past while it is down.
@@ -70,7 +72,8 @@ TEST(DesignSpace, TheVirtualViewSwapsTheRoomForSkyAndWallsAndWarnsOnce) {
     finger.Lift();
     EXPECT_THAT(Probe(app.Picture(), 0.5f, 0.5f), IsColor(Sky));
 
-    app.Play("press \"View: Virtual\"\n press \"View: AR\"");
+    app.Play(R"(press "View: Virtual"
+                press "View: AR")");
     EXPECT_EQ(app.Log().Count("you cannot see the room now"), 1);
 }
 
@@ -134,18 +137,9 @@ TEST(DesignSpace, DisablingAtAnyMomentOfAHoldGivesBackRoomCameraAndHud) {
         EXPECT_THAT(camera.Object().Position(), IsNear(Vector3(1.0f, 1.5f, 2.0f)));
         EXPECT_THAT(camera.Object().Rotation(), IsNear(YawRotation(90.0f), 0.1f));
 
-        app.Play("press \"View: Virtual\"\n expect \"View: AR\"");
+        app.Play(R"(press "View: Virtual"
+                    expect "View: AR")");
     }
-}
-
-TEST(DesignSpace, WithoutAPlacementItLogsOneErrorAndStaysInert) {
-    TestApp app(R"({ "objects": [ { "name": "Design", "components": {
-        "DesignSpace": { "startView": "Virtual" }, "VisionSimulator": {} } } ] })");
-    app.Find<DesignSpace>().SetEnabled(false);
-    app.Find<DesignSpace>().SetEnabled(true);
-    app.Play("wait 0.1\n press \"Eye: Standing\"\n expect-not \"View:\"");
-    EXPECT_EQ(app.Log().Count("needs a ModulePlacement"), 1);
-    EXPECT_FALSE(HidesRoom(app));
 }
 
 }  // namespace

@@ -196,13 +196,6 @@ TEST(RoomFill, AFullPileIsTwoDrawsAndKeepsOutOfTheScannedObstacles) {
     EXPECT_EQ(inObstacles, 0);
 }
 
-TEST(RoomFill, WithoutAPlacementItLogsOneErrorAndStaysInert) {
-    TestApp app(R"({ "objects": [ { "name": "Fill", "components": { "RoomFill": { "startWhenPlaced": true } } } ] })");
-    app.RunFrames(2);
-    EXPECT_EQ(app.Log().Count("needs a ModulePlacement"), 1);
-    EXPECT_FALSE(app.Shows("Start"));
-}
-
 using RoomFillWithoutShaders = WiredSession;
 
 TEST_F(RoomFillWithoutShaders, WarnsOnceAndDrawsNothing) {

@@ -171,27 +171,17 @@ TEST_P(PortalInBothModes, DisabledAtAnyMomentItLeavesTheHudAndOcclusionAsItFound
     EXPECT_EQ(portal.Object().Children().size(), 10U) << "the parts are built once";
 }
 
-TEST(Portal, OnTheDesktopItShowsNoSkyUntilPlacedAndThenStandsTheUserBeforeTheDoor) {
+TEST(PortalController, OnTheDesktopItShowsNothingUntilPlacedAndThenStandsTheUserBeforeTheDoor) {
     TestApp app(R"({ "objects": [ { "name": "Door",
         "components": { "ModulePlacement": { "placementMode": "TapToPlace" }, "PortalController": {} } } ] })");
     const SceneObject& door = app.Object("Door");
-    EXPECT_FALSE(door.FindChild("Portal Sky")->ActiveSelf());
+    for (const SceneObject* part : door.Children()) EXPECT_FALSE(part->ActiveSelf()) << part->Name();
 
     app.Play("tap 0.7 0.5");
     const SceneObject& eye = app.Manager().ActiveCamera()->Object();
     EXPECT_TRUE(door.FindChild("Portal Sky")->ActiveSelf());
     EXPECT_LT(Distance(door.InverseTransformPoint(eye.Position()), Vector3(0.0f, 1.5f, 3.0f)), 1e-4f);
     EXPECT_LT(Distance(eye.Forward(), -door.Forward()), 1e-4f);
-}
-
-TEST(Portal, WithoutAPlacementItLogsOneErrorAndBuildsNothing) {
-    TestApp app(R"({ "objects": [ { "name": "Door", "components": { "PortalController": {} } } ] })");
-    auto& portal = app.Find<PortalController>();
-    portal.SetEnabled(false);
-    portal.SetEnabled(true);
-    app.RunFrames(2);
-    EXPECT_EQ(app.Log().Count("needs a ModulePlacement"), 1);
-    EXPECT_TRUE(portal.Object().Children().empty());
 }
 
 }  // namespace

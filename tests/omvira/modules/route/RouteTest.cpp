@@ -87,22 +87,22 @@ TEST_F(Route, AnArrowPointsItsWayAtItsOwnSizeWhateverTheContentsScale) {
 TEST_F(Route, AStopIsDecoratedOnceAndItsLabelComesAndGoesWithTheContent) {
     const auto labels = [](Lookup lookup) { return Scene::Current().FindAll<InfoLabel>(lookup).size(); };
     RouteStopView::Attach(SceneObject::Create("Without directions"), {.order = 1}, Vector2(0.2f), nullptr);
-    EXPECT_EQ(labels(Lookup::IncludeInactive), 0u);
+    EXPECT_EQ(labels(Lookup::IncludeInactive), 0U);
 
     SceneObject& content = SceneObject::Create("Content");
     const RouteStop stop{.order = 2, .nextHint = "upstairs"};
     RouteStopView::Attach(content, stop, Vector2(0.2f), nullptr);
-    EXPECT_EQ(labels(Lookup::ActiveOnly), 1u);
+    EXPECT_EQ(labels(Lookup::ActiveOnly), 1U);
 
     content.SetActive(false);
     RouteStopView::Attach(content, stop, Vector2(0.2f), nullptr);
-    EXPECT_EQ(labels(Lookup::ActiveOnly), 0u);
+    EXPECT_EQ(labels(Lookup::ActiveOnly), 0U);
     content.SetActive(true);
-    EXPECT_EQ(labels(Lookup::ActiveOnly), 1u);
+    EXPECT_EQ(labels(Lookup::ActiveOnly), 1U);
 
     content.Destroy();
     app.RunFrames(1);
-    EXPECT_EQ(labels(Lookup::IncludeInactive), 0u);
+    EXPECT_EQ(labels(Lookup::IncludeInactive), 0U);
 }
 
 // Only a closed mesh whose faces all look outwards has its true volume as the sum over its triangles.

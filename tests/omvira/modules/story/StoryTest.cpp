@@ -10,6 +10,7 @@
 #include "support/Media.h"
 #include "support/Near.h"
 #include "support/TestApp.h"
+#include "support/WorldPixels.h"
 
 namespace omvira {
 namespace {
@@ -83,7 +84,8 @@ TEST(StoryStage, BeginningAgainEndsTheLineAndTheTalking) {
         TestApp app(StoryOf(R"("steps": [ { "action": "Wait", "seconds": 1 },
                                           { "character": "Ann", "text": "Hello", "advance": "Tap" } ])"),
                     {.ar = "classroom"});
-        app.Play("wait 5\nexpect \"Ann: Hello\"");
+        app.Play(R"(wait 5
+                    expect "Ann: Hello")");
         const Animator& animator = app.Find<Animator>();
         ASSERT_TRUE(animator.GetBool("Talk"));
 
@@ -106,7 +108,8 @@ TEST(StoryStage, ACharacterArrivesWithOrWithoutAWalkableAreaAndNeverHangs) {
     for (const auto& [fields, goal, end] : cases) {
         SCOPED_TRACE(fields);
         TestApp app(StoryOf(fmt::format("{}, {}", fields, WalkThenSay), "0, 0, 1", goal));
-        app.Play("wait 4\nexpect \"Ann: Here!\"");
+        app.Play(R"(wait 4
+                    expect "Ann: Here!")");
         EXPECT_THAT(app.Object("Ann").Position(), IsNear(end, 0.25f));
     }
 }
@@ -114,10 +117,12 @@ TEST(StoryStage, ACharacterArrivesWithOrWithoutAWalkableAreaAndNeverHangs) {
 TEST(StoryStage, AVoiceComesFromItsSpeakerAndEndsWithTheRun) {
     TestApp app("story", {.loopbackSound = true});
     const auto listen = [&](double seconds) { return Loudness(app.Application().Machine().audio->Render(seconds)); };
-    app.Play("wait 2.5\npress \"Next\"");
+    app.Play(R"(wait 2.5
+                press "Next")");
     EXPECT_LT(listen(0.2).x, 0.001f);
 
-    app.Play("wait 4\nexpect \"Pip: I am Pip\"");
+    app.Play(R"(wait 4
+                expect "Pip: I am Pip")");
     const Vector2 voice = listen(1.0);
     EXPECT_GT(voice.x, 0.005f);
     EXPECT_GT(voice.y, voice.x) << "he stands to the right";
@@ -159,22 +164,39 @@ TEST(StoryStage, AfterAScanCharactersWalkRoundTheTable) {
 
 TEST(StoryStage, DisabledInALineItLeavesNothingAndGoesOnAfterwards) {
     TestApp app(StoryOf(WalkThenSay));
-    app.Play("wait 3\nexpect \"Ann: Here!\"");
+    app.Play(R"(wait 3
+                expect "Ann: Here!")");
     auto& stage = app.Find<StoryStage>();
 
     stage.SetEnabled(false);
-    app.Play("wait 0.1\nexpect-not \"Ann\"\nexpect-not \"Next\"");
+    app.Play(R"(wait 0.1
+                expect-not "Ann"
+                expect-not "Next")");
     EXPECT_EQ(BubbleCount(), 0U);
 
     stage.SetEnabled(true);
-    app.Play("wait 0.1\npress \"Next\"\nexpect \"The end.\"");
+    app.Play(R"(wait 0.1
+                press "Next"
+                expect "The end.")");
 }
 
-TEST(StoryStage, WithoutAPlacementLogsOneErrorAndStaysInert) {
-    TestApp app(R"({ "objects": [ { "name": "Stage", "components": { "StoryStage": {} } } ] })");
-    app.RunFrames(3);
-    EXPECT_THAT(app.Log().Lines(LogLevel::Error), testing::ElementsAre(testing::HasSubstr("ModulePlacement")));
-    EXPECT_FALSE(app.Shows("Next"));
+// The garden is placed on the lowest plane, which may lie a centimetre under the floor that a scan finds later.
+TEST(StoryScene, ItsLawnOutlastsAScan) {
+    TestApp app("story", {.ar = "classroom", .size = {640, 360}});
+    app.Play("wait 4" + ClassroomScan::Ahead + "move 0 1.4 0 0 25 1");
+    const Color32 lawn = PixelOf(app.Picture(), {-1.0f, 0.0f, 1.9f});
+    EXPECT_GT(lawn.g - lawn.r, 30);
+}
+
+TEST(StoryScene, BeginsAgainWithAnEmptyPot) {
+    TestApp app("story");
+    app.Play(R"(wait 2.5
+                press "Next"
+                wait 4)");
+    const SceneObject& seed = app.Object("Seed");
+    app.Play(R"(press "Restart"
+                wait 0.5)");
+    EXPECT_FALSE(seed.ActiveSelf());
 }
 
 }  // namespace

@@ -53,6 +53,14 @@ TEST(VisionSimulator, ALowerEyeLiftsTheDesignOnlyInItsVirtualView) {
     EXPECT_EQ(app.Log().Count("Tap View first."), 1);
 }
 
+TEST(VisionSimulator, BearsWithADesignThatHasNoPlacement) {
+    TestApp app(R"({ "objects": [ { "components": {
+        "DesignSpace": { "startView": "Virtual" }, "VisionSimulator": {} } } ] })");
+    app.Play(R"(wait 0.1
+                press "Eye: Standing"
+                expect "Eye: Wheelchair")");
+}
+
 TEST(VisionSimulator, DisablingTakesAllBackAndEnablingAppliesFilterAndEyeAgain) {
     TestApp app(DesignScene);
     auto& simulator = app.Find<VisionSimulator>();
@@ -63,7 +71,9 @@ TEST(VisionSimulator, DisablingTakesAllBackAndEnablingAppliesFilterAndEyeAgain) 
     const Camera& camera = *app.Manager().ActiveCamera();
 
     simulator.SetEnabled(true);
-    app.Play("wait 0.1\n press \"Vision: Normal\"\n press \"Eye: Standing\"");
+    app.Play(R"(wait 0.1
+                press "Vision: Normal"
+                press "Eye: Standing")");
     const std::vector<std::string> textsWith = app.Texts();
 
     simulator.SetEnabled(false);
@@ -76,13 +86,15 @@ TEST(VisionSimulator, DisablingTakesAllBackAndEnablingAppliesFilterAndEyeAgain) 
     app.RunFrames(2);
     EXPECT_EQ(app.Texts(), textsWith);
     EXPECT_TRUE(camera.providesPicture);
-    EXPECT_EQ(Scene::Current().FindAll<VisionFilterView>(Lookup::IncludeInactive).size(), 1u);
+    EXPECT_EQ(Scene::Current().FindAll<VisionFilterView>(Lookup::IncludeInactive).size(), 1U);
     EXPECT_NEAR(app.Object("Design").Position().y, 0.3f, 1e-5f);
 }
 
 TEST(VisionSimulator, TheEyeStaysLowWhenTheLiftedDesignIsEnabledAgain) {
     TestApp app(DesignScene);
-    app.Play("wait 0.1\n press \"View: AR\"\n press \"Eye: Standing\"");
+    app.Play(R"(wait 0.1
+                press "View: AR"
+                press "Eye: Standing")");
     app.Find<DesignSpace>().SetEnabled(false);
     app.Find<DesignSpace>().SetEnabled(true);
     app.RunFrames(1);
