@@ -6,6 +6,7 @@
 #include "app/Machine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIDocument.h"
 #include "engine/ui/UIPointers.h"
 #include "omvira/core/OmviraManager.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int MaxDepth = 2;
 constexpr int MaxStepsMeanwhile = 5;
 constexpr int Fingers = 4;
+constexpr float ShunnedShare = 0.4f;
 constexpr float FreeRadius = 1.5f;  ///< metres round the classroom's origin
 
 constexpr Vector2Int Sizes[] = {{1, 1},    {2, 3},    {16, 16},   {1, 600},   {600, 1},   {24, 900},
@@ -67,9 +69,10 @@ void Monkey::Step() {
     struct Habit {
         void (Monkey::*step)();
         int weight;
+        bool isPossible = true;
     };
-    const int inAR = app.Application().Options().arRoom.empty() ? 0 : 1;
-    const int mayLast = depth < MaxDepth ? 1 : 0;
+    const bool isAR = !app.Application().Options().arRoom.empty();
+    const bool mayLast = depth < MaxDepth;
     const Habit habits[] = {{&Monkey::PressControl, 28},
                             {&Monkey::TapObject, 20},
                             {&Monkey::Tap, 10},
@@ -83,23 +86,27 @@ void Monkey::Step() {
                             {&Monkey::Stall, 1},
                             {&Monkey::Pause, 1},
                             {&Monkey::Draw, 3},
-                            {&Monkey::RestFinger, 2 * mayLast},
-                            {&Monkey::RestOnKey, 1 * mayLast},
-                            {&Monkey::Resize, 2 * mayLast},
-                            {&Monkey::SwitchModule, 2 * mayLast},
-                            {&Monkey::LoseTracking, 1 * mayLast * inAR},
-                            {&Monkey::Walk, 5 * inAR},
-                            {&Monkey::FaceObject, 4 * inAR},
-                            {&Monkey::ScanRoom, 1 * mayLast * inAR},
-                            {&Monkey::Drift, 1 * inAR},
-                            {&Monkey::Warm, 1 * inAR}};
+                            {&Monkey::RestFinger, 2, mayLast},
+                            {&Monkey::RestOnKey, 1, mayLast},
+                            {&Monkey::Resize, 2, mayLast},
+                            {&Monkey::SwitchModule, 2, mayLast},
+                            {&Monkey::LoseTracking, 1, mayLast && isAR},
+                            {&Monkey::ScanRoom, 1, mayLast && isAR},
+                            {&Monkey::Warm, 1, mayLast && isAR},
+                            {&Monkey::Walk, 5, isAR},
+                            {&Monkey::FaceObject, 4, isAR},
+                            {&Monkey::Drift, 1, isAR}};
 
-    int total = 0;
-    for (const Habit& habit : habits) total += habit.weight;
-    int lot = random.Below(total);
-    for (const Habit& habit : habits) {
-        if ((lot -= habit.weight) < 0) return (this->*habit.step)();
+    std::vector<void (Monkey::*)()> lots{&Monkey::Wait};
+    for (std::size_t i = 0; i < std::size(habits); ++i) {
+        if (habits[i].isPossible && !Shuns(std::to_string(i)))
+            lots.insert(lots.end(), habits[i].weight, habits[i].step);
     }
+    (this->*AnyOf(lots))();
+}
+
+void Monkey::ChangeMood() {
+    mood = 1 + random.Below(1'000'000);
 }
 
 void Monkey::Draw() {
@@ -248,6 +255,24 @@ void Monkey::LoseTracking() {
     Play("device tracking back");
 }
 
+/// Chance alone would seldom turn the phone slowly enough for a model of the room.
+void Monkey::ScanRoom() {
+    Announce("start a scan");
+    app.Manager().RoomScanner()->StartScan();
+    const float yaw = random.Range(-180.0f, 60.0f);
+    Play(MoveLine({0.0f, 1.4f, 0.0f}, yaw, 35.0f, 0.3f));
+    Play(MoveLine({0.2f, 1.4f, 0.2f}, yaw + 120.0f, 35.0f, 3.0f));
+    Meanwhile();
+    Announce("finish the scan");
+    app.Manager().RoomScanner()->FinishScan();
+}
+
+void Monkey::Warm() {
+    Play(fmt::format("device thermal {}", random.Below(ar::SimulatedAndroid::MaxThermalStatus + 1)));
+    Meanwhile();
+    Play("device thermal 0");
+}
+
 void Monkey::Meanwhile() {
     ++depth;
     for (int left = random.Below(MaxStepsMeanwhile + 1); left > 0; --left) Step();
@@ -272,27 +297,11 @@ void Monkey::FaceObject() {
     Play(MoveLine(eye, DeltaAngle(0.0f, angles.y), DeltaAngle(0.0f, angles.x), random.Range(0.0f, 1.0f)));
 }
 
-/// Chance alone would seldom turn the phone slowly enough for a model of the room.
-void Monkey::ScanRoom() {
-    Announce("start a scan");
-    app.Manager().RoomScanner()->StartScan();
-    const float yaw = random.Range(-180.0f, 60.0f);
-    Play(MoveLine({0.0f, 1.4f, 0.0f}, yaw, 35.0f, 0.3f));
-    Play(MoveLine({0.2f, 1.4f, 0.2f}, yaw + 120.0f, 35.0f, 3.0f));
-    Meanwhile();
-    Announce("finish the scan");
-    app.Manager().RoomScanner()->FinishScan();
-}
-
 void Monkey::Drift() {
     const float scale = Chance(0.5f) ? 0.03f : 0.3f;
     const Vector4 drift{random.Range(-scale, scale), random.Range(-scale, scale), random.Range(-scale, scale),
                         random.Range(-scale, scale) * 30.0f};
     Play(fmt::format("device drift {:.3f} {:.3f} {:.3f} {:.1f}", drift.x, drift.y, drift.z, drift.w));
-}
-
-void Monkey::Warm() {
-    Play(fmt::format("device thermal {}", random.Below(ar::SimulatedAndroid::MaxThermalStatus + 1)));
 }
 
 Vector2 Monkey::AnyPoint() {
@@ -318,10 +327,12 @@ Vector2 Monkey::ControlPoint() {
     hud.UpdateLayout();
     std::vector<UIElementPtr> controls;
     CollectControls(hud, hud.Root(), controls);
-    // These two are slow, or undo what was reached; they get their turn less often.
-    if (Chance(0.8f)) {
-        std::erase_if(controls, [](const UIElementPtr& control) {
-            return control->name == "photo-button" || control->name == "clear-button";
+    // The last one left may be the only way out of a dialog.
+    if (controls.size() > 1) {
+        const bool mayTakePhoto = Chance(0.2f);  // it is slow
+        std::erase_if(controls, [&](const UIElementPtr& control) {
+            const auto* button = dynamic_cast<const Button*>(control.get());
+            return Shuns(button ? button->Text() : control->name) || (control->name == "photo-button" && !mayTakePhoto);
         });
     }
     if (controls.empty()) return AnyPoint();
@@ -352,6 +363,10 @@ void Monkey::Push(const InputEvent& event) {
 void Monkey::Announce(const std::string& step) {
     ++steps;
     fmt::print(stderr, "[seed {}, {:.2f} s] {}\n", seed, app.Application().Scene().Seconds(), step);
+}
+
+bool Monkey::Shuns(std::string_view what) const {
+    return mood != 0 && Random(Mix(mood, what)).Value() < ShunnedShare;
 }
 
 Key Monkey::AnyKey() {

@@ -24,6 +24,10 @@ public:
     void Step();
     void Draw();
 
+    /// From now on it shuns another choice of steps and buttons. One that pressed Restart as often as anything else
+    /// would never see a round end.
+    void ChangeMood();
+
     /// Takes away what a user may pile up, so that two moments of a run can be compared.
     void TidyUp();
 
@@ -50,13 +54,13 @@ private:
     void Resize();
     void SwitchModule();
     void LoseTracking();
+    void ScanRoom();
+    void Warm();
     void Meanwhile();
 
     void Walk();
     void FaceObject();
-    void ScanRoom();
     void Drift();
-    void Warm();
 
     /// These points are fractions of the screen. Where nothing can be aimed at, they lie anywhere.
     Vector2 AnyPoint();
@@ -69,6 +73,7 @@ private:
     void Push(const InputEvent& event);
     void Announce(const std::string& step);
 
+    [[nodiscard]] bool Shuns(std::string_view what) const;
     bool Chance(float probability) { return random.Value() < probability; }
     Key AnyKey();
 
@@ -80,6 +85,7 @@ private:
     TestApp& app;
     int seed;
     Random random;
+    int mood = 0;   ///< in the first it shuns nothing
     int depth = 0;  ///< how many lasting steps are under way
     long steps = 0;
     long drawnFrames = 0;

@@ -32,6 +32,10 @@ struct Playground {
     TestAppOptions device;
 };
 
+void PrintTo(const Playground& playground, std::ostream* out) {
+    *out << playground.name;
+}
+
 std::vector<Playground> Playgrounds() {
     std::vector<Playground> playgrounds;
     for (const std::string& scene : Locations::ShippedScenes()) {
@@ -89,6 +93,7 @@ void LetLoose(const Playground& playground, int seed, int seconds) {
         }
         monkey.TidyUp();
         counts.push_back(CountHoldings(app));
+        monkey.ChangeMood();
     }
     ASSERT_NO_FATAL_FAILURE(AssertSound(app));
 
