@@ -25,4 +25,12 @@ if(OMVIRA_SANITIZE)
     add_link_options(-fsanitize=${OMVIRA_SANITIZE})
     add_library(sanitizer_suppressions OBJECT cmake/SanitizerSuppressions.cpp)
     link_libraries(sanitizer_suppressions)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # Clang 14 cannot compile a coroutine with this check.
+        add_compile_options(-fno-sanitize=function)
+    endif()
+    if(OMVIRA_SANITIZE MATCHES fuzzer)
+        # Tracing comparisons slows every frame, to guess words that the mutator already knows.
+        add_compile_options(-fno-sanitize-coverage=trace-cmp)
+    endif()
 endif()

@@ -6,7 +6,7 @@ say() { echo "$*" >&2; }
 
 is_installed() { [[ $(dpkg-query -W -f '${db:Status-Status}' "$1" 2>/dev/null) == installed* ]]; }
 
-# install_missing program|tests
+# install_missing program|tests|fuzzing: the packages down to the line "# --- program ...", and so on
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then
         say "This is not Debian: see to it that the libraries of scripts/packages.txt are installed."
@@ -17,7 +17,7 @@ install_missing() {
     while read -r line; do
         case $line in
             '') ;;
-            '# ---'*) [[ $1 == tests ]] || break ;;
+            '# ---'*) [[ $line != "# --- $1 "* ]] || break ;;
             '#'*) reason=${line#'# '} ;;
             *) is_installed "$line" || { missing+=("$line"); say "Installing $line, for $reason."; } ;;
         esac

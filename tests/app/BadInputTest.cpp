@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "app/Locations.h"
 #include "app/Program.h"
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "platform/pictures/Pictures.h"
 #include "support/Media.h"
 #include "support/TempFolder.h"
@@ -54,16 +56,16 @@ std::string WithObject(std::string_view fields) {
     return fmt::format(R"({{ "objects": [ {{ {} }} ] }})", fields);
 }
 
-/// The templates T0 … Tn, each of which has `instances` children that are the next one.
-std::string TemplateChain(int length, int instances) {
-    std::string text = R"({ "templates": {)";
+/// The templates T0 … Tn, each of which has `instances` children that are the next one. Tn has `lastFields`.
+std::string TemplateChain(int length, int instances, std::string_view lastFields = "", std::string_view config = "") {
+    std::string text = fmt::format(R"({{ "config": {{ {} }}, "templates": {{)", config);
     for (int i = 0; i < length; ++i) {
         text += fmt::format(R"("T{}": {{ "children": [)", i);
         for (int k = 0; k < instances; ++k)
             text += fmt::format(R"({}{{ "template": "T{}" }})", k > 0 ? "," : "", i + 1);
         text += "] },";
     }
-    return text + fmt::format(R"("T{}": {{}} }} }})", length);
+    return text + fmt::format(R"("T{}": {{ {} }} }} }})", length, lastFields);
 }
 
 TEST_F(BadInput, Arguments) {
@@ -114,6 +116,8 @@ TEST_F(BadInput, UnknownKeysWrongTypesAndWildNumbers) {
 }
 
 TEST_F(BadInput, TemplatesThatDangleContainThemselvesOrExplode) {
+    const std::string model = fmt::format(R"("model": "{}")", Locations::InScenes("story/gardener.glb"));
+    const std::string posters = engine::Joined(std::vector<std::string>(100, R"({ "prefab": "T0" })"), ",");
     ExpectSceneRefusals({
         {R"({ "config": { "placeables": [ { "prefab": "A" } ] } })",
          R"(config.placeables[0].prefab: expected the name of a template, found "A")"},
@@ -124,6 +128,9 @@ TEST_F(BadInput, TemplatesThatDangleContainThemselvesOrExplode) {
          "templates.B.template: expected a template that does not contain itself"},
         {TemplateChain(1000, 1), "expected at most 24 templates within each other"},
         {TemplateChain(9, 10), "expected at most 20000 objects"},
+        {TemplateChain(4, 10, model), "expected at most 20000 objects"},
+        {TemplateChain(2, 10, R"("components": { "StoryStage": {} })"), "StoryStage: expected at most 32 modules"},
+        {TemplateChain(3, 10, "", R"("imageTargets": [)" + posters + "]"), "prefab: expected at most 100000 objects"},
     });
 }
 

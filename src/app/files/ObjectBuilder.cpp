@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/Prefab.h"
+#include "omvira/modules/OmviraModule.h"
 
 namespace app {
 namespace {
@@ -127,7 +128,10 @@ void ObjectBuilder::AddShape(SceneObject& object, JsonRecord& record, const Inhe
     record("model", model);
     if (primitive && model) record.Get("model").Fail("expected a primitive or a model, not both");
 
-    if (model) model->prefab->build(object);
+    if (model) {
+        model->prefab->build(object);
+        objectCount += CountDescendants(object);
+    }
     if (!primitive) return;
 
     const MaterialPtr material = templates.materials.For(inherited.look);
@@ -143,7 +147,13 @@ void ObjectBuilder::AddComponents(SceneObject& object, JsonRecord& record) {
     for (JsonValue& layer : record.FindAll("components")) {
         for (const JsonValue& member : layer.Members()) Merge(components, components.size(), member.Key(), member);
     }
-    for (const Part& component : components) unread.push_back({&KindOf(component).findOrAdd(object), component.layers});
+    for (const Part& part : components) {
+        Component& component = KindOf(part).findOrAdd(object);
+        if (dynamic_cast<omvira::OmviraModule*>(&component) && ++moduleCount > MaxModules) {
+            part.layers.back().Fail(fmt::format("expected at most {} modules and placements", MaxModules));
+        }
+        unread.push_back({&component, part.layers});
+    }
 }
 
 void ObjectBuilder::AddChildren(SceneObject& object, JsonRecord& record, const Inherited& inherited) {
@@ -164,6 +174,12 @@ void ObjectBuilder::ReadComponents() {
         record.RefuseUnknownKeys();
         component->SetEnabled(isEnabled);
     }
+}
+
+int CountDescendants(const SceneObject& object) {
+    int count = 0;
+    for (const SceneObject* child : object.Children()) count += 1 + CountDescendants(*child);
+    return count;
 }
 
 }  // namespace app

@@ -15,6 +15,7 @@ class ObjectBuilder {
 public:
     static constexpr int MaxObjects = 20000;
     static constexpr int MaxDepth = 32;
+    static constexpr int MaxModules = 32;  ///< each builds a HUD, and may build a navigation mesh
 
     explicit ObjectBuilder(TemplateSet& templateSet) : templates(templateSet) {}
 
@@ -50,6 +51,9 @@ private:
     std::vector<SceneObject*> topLevel;
     std::vector<UnreadComponent> unread;
     int objectCount = 0;
+    int moduleCount = 0;
 };
+
+int CountDescendants(const SceneObject& object);
 
 }  // namespace app

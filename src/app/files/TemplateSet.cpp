@@ -4,7 +4,6 @@
 
 #include "app/files/ObjectBuilder.h"
 #include "engine/scene/Prefab.h"
-#include "engine/scene/Scene.h"
 
 namespace app {
 
@@ -22,7 +21,9 @@ const JsonValue& TemplateSet::Description(JsonValue& name) {
 }
 
 PrefabPtr TemplateSet::AsPrefab(JsonValue& name) {
-    return Named(name).prefab;
+    const Template& entry = Named(name);
+    CountUse(entry, name);
+    return entry.prefab;
 }
 
 TemplateSet::Template& TemplateSet::Named(JsonValue& name) {
@@ -38,18 +39,21 @@ TemplateSet::Template& TemplateSet::Named(JsonValue& name) {
 }
 
 void TemplateSet::Check(Template& entry) {
-    if (entry.isChecked) return;
+    if (entry.objectCount) return;
     if (beingChecked.size() == MaxNesting) {
         entry.description.Fail(fmt::format("expected at most {} templates within each other", MaxNesting));
     }
 
     beingChecked.push_back(&entry);
-    entry.prefab->InstantiateInactive(nullptr);
+    entry.objectCount = 1 + CountDescendants(entry.prefab->InstantiateInactive(nullptr));
     beingChecked.pop_back();
-    entry.isChecked = true;
+    CountUse(entry, entry.description);
+}
 
-    if (Scene::Current().Objects().size() > MaxObjectsInAll) {
-        entry.description.Fail(fmt::format("expected at most {} objects in all templates", MaxObjectsInAll));
+void TemplateSet::CountUse(const Template& entry, const JsonValue& place) {
+    objectsInAll += *entry.objectCount;
+    if (objectsInAll > MaxObjectsInAll) {
+        place.Fail(fmt::format("expected at most {} objects in all templates and prefabs", MaxObjectsInAll));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "app/files/JsonValue.h"
 #include "app/files/Look.h"
@@ -11,7 +12,8 @@ namespace app {
 class TemplateSet {
 public:
     static constexpr std::size_t MaxNesting = 24;
-    static constexpr std::size_t MaxObjectsInAll = 100000;
+    /// A template counts once, and again for each field that names it as a prefab.
+    static constexpr int MaxObjectsInAll = 100000;
 
     TemplateSet() = default;
     TemplateSet(const TemplateSet&) = delete;
@@ -33,14 +35,16 @@ private:
     struct Template {
         JsonValue description;
         PrefabPtr prefab;
-        bool isChecked = false;
+        std::optional<int> objectCount;  ///< known once it has been checked
     };
 
     Template& Named(JsonValue& name);
     void Check(Template& entry);
+    void CountUse(const Template& entry, const JsonValue& place);
 
     std::map<std::string, Template> byName;
     std::vector<const Template*> beingChecked;
+    int objectsInAll = 0;
 };
 
 }  // namespace app

@@ -9,6 +9,9 @@ namespace {
 constexpr int ShuffleSalt = 0x5bd1e995;  ///< keeps the order of the cells apart from the scatter
 constexpr float Scatter = 0.2f;          ///< of the spacing, to either side
 
+/// Far more cells than objects. A scanned floor has no bounded size in the space of a module that is scaled down.
+constexpr float MostCellsASide = 300.0f;
+
 void Shuffle(std::vector<Vector2>& points, int seed) {
     Random random(seed ^ ShuffleSalt);
     for (int count = static_cast<int>(points.size()); count >= 2; --count) {
@@ -28,6 +31,7 @@ std::vector<Vector2> Cells(const FillArea& area, float spacing, const BlockedTes
     if (!(spacing > 0.0f)) return {};
 
     const Rect& bounds = area.Bounds();
+    spacing = std::max(spacing, std::max(bounds.width, bounds.height) / MostCellsASide);
     const int columns = CeilToInt(bounds.width / spacing - 0.5f);
     const int rows = CeilToInt(bounds.height / spacing - 0.5f);
     std::vector<Vector2> cells;

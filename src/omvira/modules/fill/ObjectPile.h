@@ -25,7 +25,7 @@ inline constexpr std::size_t MaxCount = 1500;
 /// Says of an (x, z) point that nothing may lie there. May be empty.
 using BlockedTest = std::function<bool(const Vector2&)>;
 
-/// The free points of a grid over the area, shuffled. None without a spacing.
+/// The free points of a grid over the area, shuffled. None without a spacing; a vast area gets a wider one.
 std::vector<Vector2> Cells(const FillArea& area, float spacing, const BlockedTest& blocked, int seed);
 
 /// Refills `output` with the objects that reach up to `level`, `MaxCount` at most. Lengths are metres.

@@ -38,7 +38,7 @@ float DepthSnapshot::MetersNear(int x, int y, int radius, std::uint8_t minConfid
 float DepthSnapshot::ConfidentShare(std::uint8_t minConfidence) const {
     if (depth.empty()) return 0.0f;
     int count = 0;
-    for (std::size_t i = 0; i < depth.size(); ++i) count += (depth[i] != 0) & (confidence[i] >= minConfidence);
+    for (std::size_t i = 0; i < depth.size(); ++i) count += int{depth[i] != 0} & int{confidence[i] >= minConfidence};
     return static_cast<float>(count) / static_cast<float>(depth.size());
 }
 

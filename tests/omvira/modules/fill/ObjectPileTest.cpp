@@ -26,6 +26,10 @@ TEST(ObjectPile, FillsLayerByLayerUpToItsLimit) {
     EXPECT_FLOAT_EQ(pile[729].position.y, 0.375f);
 }
 
+TEST(ObjectPile, AVastAreaGetsACoarserGrid) {
+    EXPECT_LT(ObjectPile::Cells(FillArea::Rectangle({1000.0f, 1000.0f}), Spacing, {}, 7).size(), 100000u);
+}
+
 TEST(ObjectPile, RisesWithoutMovingWhatLiesThereAndDiffersBySeed) {
     const auto low = PileOf(0.3f);
     const auto high = PileOf(0.45f);
