@@ -13,7 +13,7 @@ struct OmviraTheme;
 
 namespace app {
 
-/// What an author's scene file holds; docs/authoring.md describes it. Every call throws a `FileError` for a mistake.
+/// What an author's scene file holds; docs/reference.md describes it. Every call throws a `FileError` for a mistake.
 /// It outlives the scene that is built from it, whose prefabs go on reading from it.
 class SceneFile {
 public:

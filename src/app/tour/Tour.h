@@ -14,7 +14,7 @@ public:
     using runtime_error::runtime_error;
 };
 
-/// A script of input and expectations; docs/authoring.md describes it.
+/// A script of input and expectations; docs/reference.md describes it.
 class Tour {
 public:
     /// Reads every line, so that a mistake is a `FileError` before anything plays.

@@ -1,0 +1,67 @@
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Files.h"
+#include "support/TestApp.h"
+
+namespace app {
+namespace {
+
+std::string Source(const std::string& path) {
+    return ReadFile(OMVIRA_SOURCE_DIR "/" + path);
+}
+
+struct CodeBlock {
+    std::string language;
+    std::string text;
+};
+
+std::vector<CodeBlock> CodeBlocks(const std::string& page) {
+    std::vector<CodeBlock> blocks;
+    std::istringstream lines(Source(page));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("```")) continue;
+        CodeBlock& block = blocks.emplace_back(CodeBlock{.language = line.substr(3)});
+        while (std::getline(lines, line) && line != "```") block.text += line + "\n";
+    }
+    return blocks;
+}
+
+void ExpectToRun(const std::string& scene, const TestAppOptions& options, std::string_view tour = "wait 1") {
+    SCOPED_TRACE(scene);
+    TestApp app(scene, options);
+    app.Play(tour);
+    EXPECT_THAT(app.Log().Lines(LogLevel::Error), testing::IsEmpty());
+}
+
+TEST(Guide, EveryExampleRunsInBothModesAndTheTourPlaysTheOneBeforeIt) {
+    const TestAppOptions desktop{.size = {640, 360},
+                                 .files = {{"rocket.png", Source("scenes/sandbox/posters/rocket.png")},
+                                           {"robot.glb", Source("scenes/story/robot.glb")}}};
+    TestAppOptions phone = desktop;
+    phone.ar = "classroom";
+
+    std::string scene;
+    bool hasToured = false;
+    for (const auto& [language, text] : CodeBlocks("docs/authoring.md")) {
+        if (language == "json") {
+            scene = text;
+            ExpectToRun(scene, desktop);
+            ExpectToRun(scene, phone);
+        } else if (language == "tour") {
+            ExpectToRun(scene, desktop, text);
+            hasToured = true;
+        }
+    }
+    EXPECT_TRUE(hasToured);
+}
+
+TEST(Guide, TheExampleRoomRuns) {
+    const std::string room = CodeBlocks("docs/rooms.md").at(0).text;
+    ExpectToRun("{}", {.ar = "room.json",
+                       .files = {{"room.json", room}, {"whale.png", Source("scenes/sandbox/posters/whale.png")}}});
+}
+
+}  // namespace
+}  // namespace app
