@@ -120,7 +120,8 @@ void CheckReadersOwnKeys(Reference& reference) {
         {"Fog", R"({ "environment": { "fog": { "?": 0 } } })"},
         {"Object", R"({ "objects": [ { "?": 0 } ] })"},
         {"Material", R"({ "objects": [ { "material": { "shader": "Lit", "?": 0 } } ] })"},
-        {"Picture", R"({ "objects": [ { "texture": { "file": ")" OMVIRA_SOURCE_DIR R"(/assets/logo.png", "?": 0 } } ] })"},
+        {"Picture",
+         R"({ "objects": [ { "texture": { "file": ")" OMVIRA_SOURCE_DIR R"(/assets/logo.png", "?": 0 } } ] })"},
     };
     for (const auto& [heading, scene] : scenes) {
         try {
