@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "CpuTimer.h"
+#include "Median.h"
 #include "ar/recorded/RecordedProvider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -43,11 +44,6 @@ private:
     MaterialPtr material = Material::Create(std::make_shared<Shader>());
     RoomSurfaceView view{&SceneObject::Create("Room"), material, material, material, material};
 };
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 /// The rebuilds of a whole scan as they come, then full ones of the finished map.
 void Rebuild(benchmark::State& state, const char* recording) {
