@@ -9,7 +9,7 @@ import random
 import tempfile
 from pathlib import Path
 
-from sandbox_posters import SAMPLE_RATE, ffmpeg, save_wave
+from media import SAMPLE_RATE, ffmpeg, save_wave
 
 OUT = Path(__file__).resolve().parents[2] / "scenes/quiet-city/sounds"
 LOOP_SECONDS = 4

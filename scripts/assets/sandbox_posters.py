@@ -6,18 +6,17 @@ Needs ImageMagick, ffmpeg and the Inter font. The results are committed; run thi
 
 import math
 import random
-import struct
 import subprocess
 import tempfile
-import wave
 from pathlib import Path
+
+from media import SAMPLE_RATE, ffmpeg, save_wave
 
 OUT = Path(__file__).resolve().parents[2] / "scenes/sandbox/posters"
 WIDTH, HEIGHT = 420, 594
 CAPTION_TOP = 474
 OVERSAMPLING = 2
 VIDEO_SECONDS, VIDEO_FPS = 6, 15
-SAMPLE_RATE = 22050
 
 
 class Canvas:
@@ -210,17 +209,6 @@ def lift_off():
         else:
             samples.append(2.4 * rumble * min(1, (t - 3) * 3) * (7 - t) / 4)
     return samples
-
-
-def save_wave(samples, file):
-    with wave.open(str(file), "wb") as sound:
-        sound.setparams((1, 2, SAMPLE_RATE, 0, "NONE", ""))
-        sound.writeframes(b"".join(struct.pack("<h", round(32767 * max(-1, min(1, s)))) for s in samples))
-
-
-def ffmpeg(*arguments):
-    *options, output = map(str, arguments)
-    subprocess.run(["ffmpeg", "-v", "error", "-y", *options, "-fflags", "+bitexact", output], check=True)
 
 
 def main():

@@ -121,21 +121,26 @@ void EcoGameBase::SetSunlight(const Color& color, float intensity) const {
 UIElementPtr EcoGameBase::Logos(const UIElementPtr& parent, float height, LogoLayout layout) const {
     const bool vertical = layout == LogoLayout::Column;
     UIElementPtr logos = vertical ? EcoUi::Column(parent, Align::Center) : EcoUi::Row(parent, Align::Center);
+    logos->style.gap = (vertical ? LogoGapInColumn : LogoGapInRow) * height;
     const auto add = [&](const TexturePtr& logo, float logoHeight) {
         if (!logo) return;
         Style& style = EcoUi::Column(logos)->style;
         style.backgroundImage = logo;
         style.height = logoHeight;
         style.width = static_cast<float>(logo->Width()) * logoHeight / static_cast<float>(std::max(1, logo->Height()));
-        if (vertical) {
-            style.margin.bottom = LogoGapInColumn * logoHeight;
-        } else {
-            style.margin.right = LogoGapInRow * logoHeight;
-        }
     };
     add(projectLogo, height);
     add(briselLogo, FunderLogoShare * height);
     return logos;
+}
+
+void EcoGameBase::ShadeInAR(const UIElementPtr& element, const Color& dark, float rimHeight) const {
+    if (!IsAR()) return;
+    Style& style = element->style;
+    style.backgroundColor = dark.WithAlpha(0.85f);
+    style.radius = 8;
+    style.padding = {8, rimHeight};
+    style.margin = {-8, -rimHeight};  // the text stays where it was pinned
 }
 
 void EcoGameBase::BuildLayer(UIElement& root) {

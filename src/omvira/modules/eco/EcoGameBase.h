@@ -82,6 +82,9 @@ protected:
 
     /// Adds those of the two logos that the scene names.
     UIElementPtr Logos(const UIElementPtr& parent, float height, LogoLayout layout = LogoLayout::Row) const;
+    /// For light text without a panel: in AR, where the room behind it may be as light, it gets a plate of that colour.
+    /// The plate reaches `rimHeight` UI pixels above and below it.
+    void ShadeInAR(const UIElementPtr& element, const Color& dark, float rimHeight = 0.0f) const;
 
 private:
     struct PropHit {

@@ -1,7 +1,5 @@
 #include "omvira/modules/eco/EcoUi.h"
 
-#include <fmt/format.h>
-
 namespace omvira::EcoUi {
 
 UIElementPtr Box(const UIElementPtr& parent, const Color& background, float radius, const Sides& padding) {
@@ -31,6 +29,13 @@ UIElementPtr Overlay(const UIElementPtr& layer, const Color& tint) {
     return overlay;
 }
 
+UIElementPtr Banner(const UIElementPtr& layer, float top) {
+    UIElementPtr banner = Column(layer, Align::Center);
+    Pin(banner, 0, top);
+    banner->style.right = 0;
+    return banner;
+}
+
 LabelPtr Text(const UIElementPtr& parent, std::string_view text, float size, const Color& color, Weight weight) {
     LabelPtr label = parent->AddNew<Label>(text);
     label->isPickable = false;
@@ -53,10 +58,6 @@ void Tint(const ButtonPtr& button, const Color& background, const Color& text) {
     if (!button) return;
     button->style.backgroundColor = background;
     button->style.color = text;
-}
-
-std::string TimeOfDay(int minutes) {
-    return fmt::format("{:02}:{:02}", minutes / 60 % 24, minutes % 60);
 }
 
 }  // namespace omvira::EcoUi

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/ui/Button.h"
@@ -24,6 +23,9 @@ UIElementPtr Column(const UIElementPtr& parent, Align items = Align::Stretch);
 /// A tint over the whole screen. Make it first, so that it lies under the panels.
 UIElementPtr Overlay(const UIElementPtr& layer, const Color& tint = Colors::Clear);
 
+/// A column as wide as the screen, `top` from its upper edge, that centres its children.
+UIElementPtr Banner(const UIElementPtr& layer, float top);
+
 enum class Weight { Normal, Bold };
 
 LabelPtr Text(const UIElementPtr& parent, std::string_view text, float size, const Color& color, Weight weight);
@@ -33,8 +35,5 @@ void Pin(const UIElementPtr& element, float x, float y);
 
 /// Nothing for a missing button.
 void Tint(const ButtonPtr& button, const Color& background, const Color& text);
-
-/// "19:05" for the minutes since a midnight.
-std::string TimeOfDay(int minutes);
 
 }  // namespace omvira::EcoUi

@@ -73,7 +73,8 @@ TEST(CleanAir, ABandIncludesItsTop) {
 
 TEST(CleanAir, RestartClearsThePlotsAndBringsBackTheCarsAndTheTreeTool) {
     TestApp app("clean-air");
-    app.Play("press \"Bus stop  €30k\"\n tap \"Far Left Plot\"");
+    app.Play(R"(press "Bus stop  €30k"
+                tap "Far Left Plot")");
     const SceneObject& plot = app.Object("Far Left Plot");
     const auto shownParts = [&] {
         std::string names;
@@ -83,7 +84,7 @@ TEST(CleanAir, RestartClearsThePlotsAndBringsBackTheCarsAndTheTreeTool) {
     EXPECT_EQ(shownParts(), "Bus Stop");
     EcoHud::ExpectSameAfterReenable(app);
 
-    app.Play("press \"Restart\"");
+    app.Play(R"(press "Restart")");
     EXPECT_EQ(shownParts(), "Marker");
     EXPECT_EQ(Scene::Current().FindAll<TrafficCar>().size(), 8u);
     EXPECT_EQ(app.Find<ReduzUzeGame>().Tool(), CityBuild::Tree);

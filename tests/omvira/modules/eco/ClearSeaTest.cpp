@@ -115,9 +115,9 @@ TEST(ClearSea, TheWaterClearsAndFishComeBackUntilRestart) {
     TestApp app(Reef(4));
     const SceneObject& shyFish = *app.Object("Reef").FindChild("Shy Fish");
     const Fog& fog = Scene::Current().Environment().fog;
-    app.Play("tap \"0\"");
+    app.Play(R"(tap "0")");
     EXPECT_FALSE(shyFish.ActiveSelf());
-    app.Play("tap \"1\"");
+    app.Play(R"(tap "1")");
     EXPECT_TRUE(shyFish.ActiveSelf());
     EXPECT_NEAR(fog.density, 0.1775f, 1e-5f);
 
@@ -125,7 +125,7 @@ TEST(ClearSea, TheWaterClearsAndFishComeBackUntilRestart) {
     app.RunFrames(1);
     EXPECT_LT(Angle(XZ(shyFish.Forward()), XZ(shyFish.Position() - before)), 10.0f) << "it swims head first";
 
-    app.Play("press \"Restart\"");
+    app.Play(R"(press "Restart")");
     EXPECT_FALSE(shyFish.ActiveSelf());
     EXPECT_EQ(fog.density, 0.32f);
     EXPECT_NEAR(app.Object("0").Position().x, -1.0f, 0.011f);

@@ -67,10 +67,12 @@ TEST(EcoGameBase, TheRoundWaitsForThePlacementAndALaterOneLeavesItAlone) {
     EXPECT_EQ(game.State(), RoundState::Waiting);
     EXPECT_EQ(game.rounds, 0);
 
-    app.Play("tap 0.5 0.5\n wait 1");
+    app.Play(R"(tap 0.5 0.5
+                wait 1)");
     EXPECT_EQ(game.State(), RoundState::Playing);
 
-    app.Play("press \"Move Game\"\n tap 0.5 0.5");
+    app.Play(R"(press "Move Game"
+                tap 0.5 0.5)");
     EXPECT_FALSE(app.Find<ModulePlacement>().IsAwaitingTap());
     EXPECT_EQ(game.taps, Texts{});
     EXPECT_EQ(game.rounds, 1);
@@ -80,7 +82,8 @@ TEST(EcoGameBase, TheRoundWaitsForThePlacementAndALaterOneLeavesItAlone) {
 TEST(EcoGameBase, ARestartBeforeThePlacementRunsNoClock) {
     TestApp app(SceneWith(R"("ModulePlacement": { "placementMode": "TapToPlace" })"));
     NotingGame& game = AddGame(app);
-    app.Play("press \"Restart\"\n wait 0.5");
+    app.Play(R"(press "Restart"
+                wait 0.5)");
     EXPECT_EQ(game.State(), RoundState::Playing);
     EXPECT_EQ(game.Elapsed(), 0.0f);
 }

@@ -69,22 +69,25 @@ TEST_P(EcoScenes, ThePanelsFitAndComeBackInTheClassroom) {
     }
 }
 
-TEST_P(EcoScenes, LeftAloneItIsLostOrWaits) {
+TEST_P(EcoScenes, LeftAloneItIsLostOrWaitsInEitherMode) {
     constexpr float LongestRoundSeconds = 151.0f;
     constexpr float LongestFrameSeconds = 1.0f / 3.0f;
 
-    TestApp app(GetParam().scene, {.size = Portrait});
-    const auto& game = app.Find<EcoGameBase>();
-    app.RunFrames(2);
-    while (game.State() == RoundState::Playing && game.Elapsed() < LongestRoundSeconds) {
-        Scene::Current().RunFrame(LongestFrameSeconds);
-    }
-    EXPECT_EQ(game.State(), GetParam().leftAlone);
-    ExpectSoundHud(app);
+    for (const std::string ar : {"", "classroom"}) {
+        SCOPED_TRACE(ar);
+        TestApp app(GetParam().scene, {.ar = ar, .size = Portrait});
+        const auto& game = app.Find<EcoGameBase>();
+        app.RunSeconds(1.5f);
+        while (game.State() == RoundState::Playing && game.Elapsed() < LongestRoundSeconds) {
+            Scene::Current().RunFrame(LongestFrameSeconds);
+        }
+        EXPECT_EQ(game.State(), GetParam().leftAlone);
+        ExpectSoundHud(app);
 
-    app.Play("press \"Restart\"");
-    EXPECT_EQ(game.State(), RoundState::Playing);
-    EcoHud::ExpectTidy(app);
+        app.Play(R"(press "Restart")");
+        EXPECT_EQ(game.State(), RoundState::Playing);
+        EcoHud::ExpectTidy(app);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EcoScenes, testing::ValuesIn(Games));

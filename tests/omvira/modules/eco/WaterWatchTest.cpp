@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
@@ -34,20 +35,20 @@ void TapField(TestApp& app, int times = 1) {
     for (int i = 0; i < times; ++i) app.Play(R"(tap "Field")");
 }
 
-TEST(FarmSeasonTest, HealthAndGradesChangeAtTheirThresholds) {
-    const std::pair<float, float> changes[] = {{14.9f, -14}, {15, -6}, {29.9f, -6}, {30, 4}, {92, 4}, {92.1f, -5}};
+TEST(FarmSeason, HealthAndGradesChangeAtTheirThresholds) {
+    const std::pair<float, float> changes[]{{14.9f, -14}, {15, -6}, {29.9f, -6}, {30, 4}, {92, 4}, {92.1f, -5}};
     for (const auto& [moisture, change] : changes) EXPECT_EQ(FarmSeason::HealthChange(moisture), change) << moisture;
 
-    const std::pair<float, const char*> grades[] = {{80, "A"}, {79.9f, "B"}, {60, "B"}, {40, "C"}, {39.9f, "–"}};
+    const std::pair<float, const char*> grades[]{{80, "A"}, {79.9f, "B"}, {60, "B"}, {40, "C"}, {39.9f, "–"}};
     for (const auto& [health, grade] : grades) EXPECT_EQ(FarmSeason::Grade(health), grade) << health;
 }
 
-TEST(WaterWatchTest, AWateringCostsItsLitresAndWastesWhatOverflows) {
+TEST(WaterWatch, AWateringCostsItsLitresAndWastesWhatOverflows) {
     const struct {
         const char* button;
         float before, after, used, wasted;
         bool isTooWet;
-    } cases[] = {
+    } cases[]{
         {"Drip  20 L", 74, 92, 20, 0, false},
         {"Drip  20 L", 90, 100, 20, 8.89f, true},
         {"Flood  60 L", 45, 87, 60, 15, false},
@@ -68,7 +69,7 @@ TEST(WaterWatchTest, AWateringCostsItsLitresAndWastesWhatOverflows) {
     }
 }
 
-TEST(WaterWatchTest, ALowTankRefusesAFloodThenADripAndRestartFillsIt) {
+TEST(WaterWatch, ALowTankRefusesAFloodThenADripAndRestartFillsIt) {
     TestApp app(SmallFarm);
     const auto& game = app.Find<WaterWatchGame>();
     app.Play(R"(press "Flood  60 L")");
@@ -87,7 +88,7 @@ TEST(WaterWatchTest, ALowTankRefusesAFloodThenADripAndRestartFillsIt) {
     EXPECT_TRUE(app.Shows("Water used   20 L\nRun-off      0 L\nCrop health  75%"));
 }
 
-TEST(WaterWatchTest, RainFallsForItsDayWetsTheFieldAndFillsTheTankToItsBrim) {
+TEST(WaterWatch, RainFallsForItsDayWetsTheFieldAndFillsTheTankToItsBrim) {
     TestApp app(SmallFarm);
     const auto& game = app.Find<WaterWatchGame>();
     const auto& rain = app.Find<ParticleSystem>();
@@ -111,7 +112,7 @@ TEST(WaterWatchTest, RainFallsForItsDayWetsTheFieldAndFillsTheTankToItsBrim) {
     EXPECT_FALSE(rain.IsPlaying());
 }
 
-TEST(WaterWatchTest, TheSunFollowsTheWeatherAndTheHour) {
+TEST(WaterWatch, TheSunFollowsTheWeatherAndTheHour) {
     TestApp app(SmallFarm);
     const Light& sun = *app.Object("Sun").GetComponent<Light>();
     for (const auto& [day, dawn, noon] : {std::tuple{1, 0.5f, 1.15f}, {2, 0.5f, 1.45f}, {5, 0.55f, 0.55f}}) {
@@ -124,8 +125,8 @@ TEST(WaterWatchTest, TheSunFollowsTheWeatherAndTheHour) {
     }
 }
 
-TEST(WaterWatchTest, TheHarvestIsWonFromSixtyPercentBeforeRounding) {
-    const std::tuple<float, RoundState, const char*> cases[] = {
+TEST(WaterWatch, TheHarvestIsWonFromSixtyPercentBeforeRounding) {
+    const std::tuple<float, RoundState, const char*> cases[]{
         {60.0f, RoundState::Won, "Harvest 60% (grade B). Water used 0 L, lost 0 L."},
         {59.5f, RoundState::Lost, "Harvest 60% (grade C). Water used 0 L, lost 0 L."},
     };
@@ -142,7 +143,7 @@ TEST(WaterWatchTest, TheHarvestIsWonFromSixtyPercentBeforeRounding) {
     }
 }
 
-TEST(WaterWatchTest, LeftAloneTheFarmWithersAndIsLost) {
+TEST(WaterWatch, LeftAloneTheFarmWithersAndIsLost) {
     TestApp app("water-watch");
     const auto& carrots = *app.Object("Carrot Field").GetComponent<FarmField>();
     const SceneObject& plants = app.Object("Carrot Field/Plants");
@@ -162,7 +163,7 @@ TEST(WaterWatchTest, LeftAloneTheFarmWithersAndIsLost) {
     EXPECT_THAT(plants.LocalScale(), IsNear(Vector3(1, 0.8375f, 1)));
 }
 
-TEST(WaterWatchTest, AnEarlyLossShowsTheWeatherOfTheDayThatWouldHaveBegun) {
+TEST(WaterWatch, AnEarlyLossShowsTheWeatherOfTheDayThatWouldHaveBegun) {
     TestApp app(SmallFarm);
     TendUntil(app, 1);
     app.Find<FarmField>().SetMoisture(0);
@@ -172,7 +173,7 @@ TEST(WaterWatchTest, AnEarlyLossShowsTheWeatherOfTheDayThatWouldHaveBegun) {
     EXPECT_FALSE(app.HasLogged("Heatwave"));
 }
 
-TEST(WaterWatchTest, AFarmWithoutFieldsIsLostOnItsFirstEvening) {
+TEST(WaterWatch, AFarmWithoutFieldsIsLostOnItsFirstEvening) {
     TestApp app(R"({ "objects": [ { "components": { "ModulePlacement": {}, "WaterWatchGame": {} } } ] })");
     RunToNextDay(app);
     EXPECT_EQ(app.Find<WaterWatchGame>().State(), RoundState::Lost);

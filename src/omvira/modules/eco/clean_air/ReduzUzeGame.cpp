@@ -29,11 +29,7 @@ constexpr std::string_view Goal = "Goal: Fair (20 or less)";
 void ReduzUzeGame::BuildInterface(const UIElementPtr& newLayer) {
     panels.emplace();
     panels->smog = Overlay(newLayer);
-
-    const UIElementPtr card = Box(newLayer, Colors::White.WithAlpha(0.94f), 14, 14);
-    Pin(card, 16, 92);
-    card->style.width = 210;
-    BuildPmCard(card);
+    BuildPmCard(newLayer);
 
     const UIElementPtr pill = Box(newLayer, Ink, 22, {16, 10});
     Pin(pill, -16, 92);
@@ -46,7 +42,10 @@ void ReduzUzeGame::BuildInterface(const UIElementPtr& newLayer) {
     Logos(logoBox, 30);
 }
 
-void ReduzUzeGame::BuildPmCard(const UIElementPtr& card) {
+void ReduzUzeGame::BuildPmCard(const UIElementPtr& newLayer) {
+    const UIElementPtr card = Box(newLayer, Colors::White.WithAlpha(0.94f), 14, 14);
+    Pin(card, 16, 92);
+    card->style.width = 210;
     Text(card, "PM2.5 NOW", 11, Slate, Weight::Bold)->style.letterSpacing = 2;
 
     const UIElementPtr valueRow = Row(card, Align::End);
@@ -139,11 +138,8 @@ void ReduzUzeGame::Refresh() {
     if (panels) RefreshPanels(haze);
 
     for (const auto& [build, button] : tools) {
-        if (build == tool) {
-            Tint(button, Rgb(46, 125, 80), Colors::White);
-        } else {
-            Tint(button, Colors::White.WithAlpha(0.92f), Ink);
-        }
+        const bool isChosen = build == tool;
+        Tint(button, isChosen ? Rgb(46, 125, 80) : Colors::White.WithAlpha(0.92f), isChosen ? Colors::White : Ink);
     }
 }
 

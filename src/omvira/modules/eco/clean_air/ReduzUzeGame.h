@@ -37,7 +37,7 @@ private:
     [[nodiscard]] Component* Pick(const Collider& collider) const override;
     void Tapped(Component& target, const Vector3& point) override;
 
-    void BuildPmCard(const UIElementPtr& card);
+    void BuildPmCard(const UIElementPtr& newLayer);
     void RefreshPanels(float haze);
     void RemoveCars(int count);
     [[nodiscard]] bool CanStillBuild() const;

@@ -18,6 +18,7 @@ using namespace EcoUi;
 namespace {
 
 constexpr Color Foam{0.86f, 0.97f, 1.0f};
+constexpr Color Deep{0.02f, 0.16f, 0.25f};
 constexpr Color LowAir{1.0f, 0.55f, 0.45f};
 
 constexpr float GramsPerKilogram = 1000.0f;
@@ -41,15 +42,13 @@ std::string Kilograms(float grams) {
 void ClearSeaGame::BuildInterface(const UIElementPtr& newLayer) {
     panels.emplace();
     panels->murk = Overlay(newLayer);
-
-    const UIElementPtr gauge = Column(newLayer);
-    Pin(gauge, 18, 92);
-    BuildAirGauge(gauge);
+    BuildAirGauge(newLayer);
 
     panels->depthLabel = Text(newLayer, "-8 m", 34, Foam.WithAlpha(0.85f), Weight::Normal);
     Pin(panels->depthLabel, -20, 86);
+    ShadeInAR(panels->depthLabel, Deep);
 
-    const UIElementPtr bag = Box(newLayer, {0.02f, 0.16f, 0.25f, 0.72f}, 18, 12);
+    const UIElementPtr bag = Box(newLayer, Deep.WithAlpha(0.72f), 18, 12);
     Pin(bag, -18, -165);
     bag->style.alignItems = Align::End;
     panels->countLabel = Text(bag, "0 / 12", 30, Colors::White, Weight::Bold);
@@ -62,7 +61,11 @@ void ClearSeaGame::BuildInterface(const UIElementPtr& newLayer) {
     Logos(logoBox, 24);
 }
 
-void ClearSeaGame::BuildAirGauge(const UIElementPtr& gauge) {
+void ClearSeaGame::BuildAirGauge(const UIElementPtr& newLayer) {
+    const UIElementPtr gauge = Column(newLayer);
+    Pin(gauge, 18, 92);
+    ShadeInAR(gauge, Deep, 6);
+
     const UIElementPtr row = Row(gauge);
     for (int i = 0; i < BubbleSlots; ++i) {
         Style& bubble = panels->bubbles.emplace_back(Box(row, Foam, 11))->style;
@@ -156,8 +159,9 @@ void ClearSeaGame::RefreshAirGauge() {
     const bool isLow = oxygen < Dive::LowTank;
     const Color fill = isLow ? LowAir : Foam;
     int filled = Dive::Bubbles(oxygen, BubbleSlots);
-    for (const UIElementPtr& bubble : panels->bubbles)
+    for (const UIElementPtr& bubble : panels->bubbles) {
         bubble->style.backgroundColor = filled-- > 0 ? fill : Colors::Clear;
+    }
     panels->breathLabel->SetText(isAtVent ? "BREATHING" : (isLow ? "AIR LOW, FIND A VENT" : "AIR"));
 }
 

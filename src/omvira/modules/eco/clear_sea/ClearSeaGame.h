@@ -37,7 +37,7 @@ private:
     [[nodiscard]] Component* Pick(const Collider& collider) const override;
     void Tapped(Component& target, const Vector3& point) override;
 
-    void BuildAirGauge(const UIElementPtr& gauge);
+    void BuildAirGauge(const UIElementPtr& newLayer);
     void RefreshAirGauge();
     void RefreshBag();
     void SwaySunlight();

@@ -3,11 +3,11 @@
 #include "engine/math/Scalar.h"
 #include "omvira/Prelude.h"
 
-/// The rules of the heat scout's heatwave.
+/// The rules of the heat-scout game. Temperatures are in °C.
 namespace omvira::FireWeather {
 
 inline constexpr float RoundSeconds = 150.0f;
-inline constexpr float StartTemperature = 26.0f;  ///< °C
+inline constexpr float StartTemperature = 26.0f;
 inline constexpr float SafeTemperature = 30.0f;
 inline constexpr float PeakTemperature = 44.0f;
 inline constexpr float PeakIgnitionPerSecond = 0.008f;

@@ -23,7 +23,7 @@ void ForestTree::ListFields(Fields& fields) {
 
 void ForestTree::ResetTree() {
     burningFor = 0.0f;
-    spotted = false;
+    isSpotted = false;
     Become(TreeState::Healthy, Green());
 }
 
@@ -43,7 +43,7 @@ void ForestTree::Ignite() {
 
 void ForestTree::PutOut() {
     if (state != TreeState::Burning) return;
-    spotted = false;
+    isSpotted = false;
     Become(TreeState::Healthy, Lerp(Green(), Scorched, ScorchedShare));
 }
 

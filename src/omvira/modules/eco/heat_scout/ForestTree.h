@@ -20,7 +20,7 @@ public:
     /// Seconds since its latest fire began.
     [[nodiscard]] float BurningFor() const { return burningFor; }
     /// A tower has seen its fire.
-    [[nodiscard]] bool Spotted() const { return spotted; }
+    [[nodiscard]] bool Spotted() const { return isSpotted; }
     /// Those that its fire can spread to.
     [[nodiscard]] const std::vector<Ref<ForestTree>>& Neighbours() const { return neighbours; }
 
@@ -31,7 +31,7 @@ public:
     void Ignite();
     void PutOut();
 
-    void Spot() { spotted = true; }
+    void Spot() { isSpotted = true; }
     void Burn(float deltaTime);
 
 private:
@@ -44,7 +44,7 @@ private:
     std::vector<Ref<ForestTree>> neighbours;
     TreeState state = TreeState::Healthy;
     float burningFor = 0.0f;
-    bool spotted = false;
+    bool isSpotted = false;
 };
 
 }  // namespace omvira

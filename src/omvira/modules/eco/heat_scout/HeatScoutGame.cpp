@@ -1,13 +1,12 @@
 #include "omvira/modules/eco/heat_scout/HeatScoutGame.h"
 
-#include <algorithm>
-
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/core/Strings.h"
 #include "omvira/modules/eco/EcoProps.h"
 #include "omvira/modules/eco/EcoUi.h"
 #include "omvira/modules/eco/heat_scout/FireWeather.h"
+#include "omvira/modules/eco/heat_scout/TowerSite.h"
 
 namespace omvira {
 
@@ -20,7 +19,7 @@ constexpr Color Ember = Rgb(214, 84, 32);
 constexpr Color Bark = Rgb(52, 36, 24);
 constexpr Color Leaf = Rgb(70, 120, 50);
 
-constexpr float ForestBarWidth = 170.0f;
+constexpr float ForestBarWidth = 170.0f;  ///< UI pixels
 constexpr float WorryingAliveShare = 0.65f;
 
 int WholePercent(float share) {
@@ -36,10 +35,61 @@ std::string TowerMarks(int built) {
 
 }  // namespace
 
-float HeatScoutGame::AliveShare() const {
-    if (trees.empty()) return 1.0f;
-    const auto all = static_cast<float>(trees.size());
-    return (all - static_cast<float>(CountTrees(TreeState::Burnt))) / all;
+void HeatScoutGame::BuildInterface(const UIElementPtr& newLayer) {
+    panels.emplace();
+    panels->heat = Overlay(newLayer);
+    BuildThermometer(newLayer);
+    BuildForestCard(newLayer);
+
+    const UIElementPtr logoBox = Box(newLayer, {0.98f, 0.95f, 0.87f, 0.92f}, 4, 6);
+    Pin(logoBox, 0, -150);
+    logoBox->style.left = Percent(50);
+    logoBox->style.translateX = Percent(-50);
+    Logos(logoBox, 24);
+}
+
+void HeatScoutGame::BuildThermometer(const UIElementPtr& newLayer) {
+    const UIElementPtr thermometer = Column(newLayer, Align::Center);
+    Pin(thermometer, -20, 120);
+
+    panels->celsius = Text(thermometer, "26°", 26, Cream, Weight::Bold);
+    panels->celsius->style.outlineColor = Bark;
+    panels->celsius->style.outlineWidth = 1.2f;
+
+    const UIElementPtr tube = Box(thermometer, Cream, 11);
+    tube->style.width = 22;
+    tube->style.height = 190;
+    tube->style.margin.top = 4;
+    tube->style.padding.bottom = 4;
+    tube->style.justify = Justify::End;
+    tube->style.alignItems = Align::Center;
+    panels->mercury = Box(tube, Ember, 7);
+    panels->mercury->style.width = 14;
+
+    Style& bulb = Box(thermometer, Ember, 20)->style;
+    bulb.width = bulb.height = 40;
+    bulb.margin.top = -10;
+    bulb.borderWidth = 4;
+    bulb.borderColor = Cream;
+}
+
+void HeatScoutGame::BuildForestCard(const UIElementPtr& newLayer) {
+    const UIElementPtr card = Box(newLayer, Cream, 0, 14);
+    Pin(card, 0, 88);
+    card->style.borderWidth.right = 8;
+    card->style.borderColor = Ember;
+
+    Text(card, "FOREST STANDING", 10, Bark, Weight::Bold)->style.letterSpacing = 2;
+    panels->forestLabel = Text(card, "100%", 40, Bark, Weight::Bold);
+
+    const UIElementPtr track = Box(card, {0.85f, 0.78f, 0.65f});
+    track->style.width = ForestBarWidth;
+    panels->forestBar = Box(track, Leaf);
+    track->style.height = panels->forestBar->style.height = 8;
+
+    panels->towersLabel = Text(card, "", 13, Bark, Weight::Bold);
+    panels->towersLabel->style.margin.top = 8;
+    panels->dropLabel = Text(card, "", 12, Ember, Weight::Bold);
 }
 
 void HeatScoutGame::ResetRound() {
@@ -92,13 +142,14 @@ void HeatScoutGame::TendFire(ForestTree& tree, float deltaTime, bool isSpreadTic
 }
 
 Component* HeatScoutGame::Pick(const Collider& collider) const {
-    if (auto* site = EcoProps::Of<TowerSite>(collider))
+    if (TowerSite* site = EcoProps::Of<TowerSite>(collider)) {
         return !site->Built() && TowersBuilt() < Towers ? site : nullptr;
-    auto* tree = EcoProps::Of<ForestTree>(collider);
+    }
+    ForestTree* tree = EcoProps::Of<ForestTree>(collider);
     return tree && tree->State() == TreeState::Burning ? tree : nullptr;
 }
 
-void HeatScoutGame::Tapped(Component& target, const Vector3& /*point*/) {
+void HeatScoutGame::Tapped(Component& target, const Vector3&) {
     if (auto* site = dynamic_cast<TowerSite*>(&target)) {
         site->Build();
         Toast(fmt::format("Watchtower {} of {} is up.", TowersBuilt(), Towers));
@@ -119,70 +170,19 @@ bool HeatScoutGame::SeenFromTower(const ForestTree& tree) const {
     });
 }
 
+float HeatScoutGame::AliveShare() const {
+    if (trees.empty()) return 1.0f;
+    const auto all = static_cast<float>(trees.size());
+    return (all - static_cast<float>(CountTrees(TreeState::Burnt))) / all;
+}
+
 int HeatScoutGame::TowersBuilt() const {
-    return static_cast<int>(std::ranges::count_if(sites, [](const TowerSite* site) { return site->Built(); }));
+    return static_cast<int>(std::ranges::count_if(sites, &TowerSite::Built));
 }
 
 int HeatScoutGame::CountTrees(TreeState treeState) const {
     return static_cast<int>(
-        std::ranges::count_if(trees, [&](const ForestTree* tree) { return tree->State() == treeState; }));
-}
-
-void HeatScoutGame::BuildInterface(const UIElementPtr& newLayer) {
-    panels.emplace();
-    panels->heat = Overlay(newLayer);
-    BuildThermometer(newLayer);
-    BuildForestCard(newLayer);
-
-    const UIElementPtr logoBox = Box(newLayer, {0.98f, 0.95f, 0.87f, 0.92f}, 4.0f, 6.0f);
-    Pin(logoBox, 0.0f, -150.0f);
-    logoBox->style.left = Percent(50.0f);
-    logoBox->style.translateX = Percent(-50.0f);
-    Logos(logoBox, 24.0f);
-}
-
-void HeatScoutGame::BuildThermometer(const UIElementPtr& parent) {
-    const UIElementPtr thermometer = Column(parent, Align::Center);
-    Pin(thermometer, -20.0f, 120.0f);
-
-    panels->celsius = Text(thermometer, "26°", 26.0f, Cream, Weight::Bold);
-    panels->celsius->style.outlineColor = Bark;
-    panels->celsius->style.outlineWidth = 1.2f;
-
-    const UIElementPtr tube = Box(thermometer, Cream, 11.0f);
-    tube->style.width = 22.0f;
-    tube->style.height = 190.0f;
-    tube->style.margin.top = 4.0f;
-    tube->style.padding.bottom = 4.0f;
-    tube->style.justify = Justify::End;
-    tube->style.alignItems = Align::Center;
-    panels->mercury = Box(tube, Ember, 7.0f);
-    panels->mercury->style.width = 14.0f;
-
-    Style& bulb = Box(thermometer, Ember, 20.0f)->style;
-    bulb.width = bulb.height = 40.0f;
-    bulb.margin.top = -10.0f;
-    bulb.borderWidth = 4.0f;
-    bulb.borderColor = Cream;
-}
-
-void HeatScoutGame::BuildForestCard(const UIElementPtr& parent) {
-    const UIElementPtr card = Box(parent, Cream, 0.0f, 14.0f);
-    Pin(card, 0.0f, 88.0f);
-    card->style.borderWidth.right = 8.0f;
-    card->style.borderColor = Ember;
-
-    Text(card, "FOREST STANDING", 10.0f, Bark, Weight::Bold)->style.letterSpacing = 2.0f;
-    panels->forestLabel = Text(card, "100%", 40.0f, Bark, Weight::Bold);
-
-    const UIElementPtr track = Box(card, {0.85f, 0.78f, 0.65f});
-    track->style.width = ForestBarWidth;
-    panels->forestBar = Box(track, Leaf);
-    track->style.height = panels->forestBar->style.height = 8.0f;
-
-    panels->towersLabel = Text(card, "", 13.0f, Bark, Weight::Bold);
-    panels->towersLabel->style.margin.top = 8.0f;
-    panels->dropLabel = Text(card, "", 12.0f, Ember, Weight::Bold);
+        std::ranges::count(trees, treeState, &ForestTree::State));
 }
 
 void HeatScoutGame::Refresh() {

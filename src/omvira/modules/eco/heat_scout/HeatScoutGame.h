@@ -3,12 +3,13 @@
 #include "engine/math/Random.h"
 #include "omvira/modules/eco/EcoGameBase.h"
 #include "omvira/modules/eco/heat_scout/ForestTree.h"
-#include "omvira/modules/eco/heat_scout/TowerSite.h"
 
 namespace omvira {
 
-/// Half of a forest must outlast a heatwave. Watchtowers send crews to the fires that they see; a tap on a burning
-/// tree calls the water plane.
+class TowerSite;
+
+/// The heat-scout game: bring half of a forest through a heatwave. Watchtowers send crews to the fires that they see,
+/// and a tap on a burning tree calls the water plane.
 class HeatScoutGame final : public EcoGameBase {
 public:
     static constexpr int Towers = 3;
@@ -20,8 +21,13 @@ private:
     static constexpr std::uint64_t Seed = 7;
 
     struct Panels {
-        UIElementPtr heat, mercury, forestBar;
-        LabelPtr celsius, forestLabel, towersLabel, dropLabel;
+        UIElementPtr heat;
+        UIElementPtr mercury;
+        UIElementPtr forestBar;
+        LabelPtr celsius;
+        LabelPtr forestLabel;
+        LabelPtr towersLabel;
+        LabelPtr dropLabel;
     };
 
     void BuildInterface(const UIElementPtr& newLayer) override;
@@ -31,22 +37,22 @@ private:
     [[nodiscard]] Component* Pick(const Collider& collider) const override;
     void Tapped(Component& target, const Vector3& point) override;
 
+    void BuildThermometer(const UIElementPtr& newLayer);
+    void BuildForestCard(const UIElementPtr& newLayer);
+    void RefreshForestCard(int fires);
+
     void TendFire(ForestTree& tree, float deltaTime, bool isSpreadTick);
     void DropWater(ForestTree& tree);
     [[nodiscard]] bool SeenFromTower(const ForestTree& tree) const;
     [[nodiscard]] int TowersBuilt() const;
     [[nodiscard]] int CountTrees(TreeState treeState) const;
 
-    void BuildThermometer(const UIElementPtr& parent);
-    void BuildForestCard(const UIElementPtr& parent);
-    void RefreshForestCard(int fires);
-
     std::vector<Ref<ForestTree>> trees;
     std::vector<Ref<TowerSite>> sites;
+    std::optional<Panels> panels;
     Random random{Seed};
     float dropReady = 0.0f;  ///< seconds until the plane is back
-    float spreadClock = 0.0f;
-    std::optional<Panels> panels;
+    float spreadClock = 0.0f;  ///< seconds since fires last had the chance to spread
 };
 
 }  // namespace omvira

@@ -11,8 +11,8 @@ void TowerSite::ListFields(Fields& fields) {
     fields("radius", radius, {0.0f, 100.0f});
 }
 
-void TowerSite::SetBuilt(bool value) {
-    built = value;
+void TowerSite::SetBuilt(bool built) {
+    isBuilt = built;
     EcoProps::Show(marker, !built);
     EcoProps::Show(tower, built);
 }

@@ -10,7 +10,7 @@ class TowerSite final : public Component {
 public:
     void ListFields(Fields& fields) override;
 
-    [[nodiscard]] bool Built() const { return built; }
+    [[nodiscard]] bool Built() const { return isBuilt; }
     /// How far its tower sees, in metres.
     [[nodiscard]] float Radius() const { return radius; }
 
@@ -18,13 +18,13 @@ public:
     void Build() { SetBuilt(true); }
 
 private:
-    void SetBuilt(bool value);
+    void SetBuilt(bool built);
 
     Ref<SceneObject> marker;  ///< shown until the tower stands
     Ref<SceneObject> tower;
     float radius = 1.4f;
 
-    bool built = false;
+    bool isBuilt = false;
 };
 
 }  // namespace omvira

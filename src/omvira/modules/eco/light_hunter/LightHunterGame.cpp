@@ -1,8 +1,6 @@
 #include "omvira/modules/eco/light_hunter/LightHunterGame.h"
 
-#include <algorithm>
-
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
@@ -11,6 +9,7 @@
 #include "omvira/modules/eco/EcoProps.h"
 #include "omvira/modules/eco/EcoUi.h"
 #include "omvira/modules/eco/light_hunter/NightShift.h"
+#include "omvira/modules/eco/light_hunter/SchoolRoom.h"
 
 namespace omvira {
 
@@ -30,8 +29,57 @@ constexpr float HurrySeconds = 15.0f;
 
 }  // namespace
 
-float LightHunterGame::RemainingSeconds() const {
-    return std::max(0.0f, NightShift::RoundSeconds - Elapsed() - penalty);
+void LightHunterGame::BuildInterface(const UIElementPtr& newLayer) {
+    panels.emplace();
+    panels->night = Overlay(newLayer, Night.WithAlpha(0.35f));
+    BuildMeter(newLayer);
+    BuildTimer(newLayer);
+
+    panels->roomList = Box(newLayer, Colors::Black.WithAlpha(0.55f), 0, 10);
+    Pin(panels->roomList, 16, 90);
+    panels->roomList->style.borderWidth.left = 3;
+    panels->roomList->style.borderColor = Rgb(255, 210, 80);
+    Text(panels->roomList, "ROUND", 10, {1.0f, 0.82f, 0.32f}, Weight::Bold)->style.letterSpacing = 3;
+    BuildRoomList();
+
+    const UIElementPtr logoBox = Box(newLayer, Colors::Black.WithAlpha(0.6f), 0, 6);
+    Pin(logoBox, -16, -150);
+    Logos(logoBox, 22);
+}
+
+void LightHunterGame::BuildMeter(const UIElementPtr& newLayer) {
+    const UIElementPtr meter = Box(newLayer, {0.02f, 0.02f, 0.02f, 0.92f}, 2, 12);
+    Pin(meter, -16, 90);
+    meter->style.borderWidth = 2;
+    meter->style.borderColor = Color{0.3f, 0.3f, 0.3f};
+
+    Text(meter, "SCHOOL METER", 9, {0.55f, 0.55f, 0.55f}, Weight::Normal)->style.letterSpacing = 3;
+    panels->kwhLabel = Text(meter, "0000.00 kWh", 26, Phosphor, Weight::Bold);
+    panels->kwhLabel->style.letterSpacing = 2;
+    panels->costLabel = Text(meter, "€ 0.00", 14, {0.5f, 0.9f, 0.55f}, Weight::Normal);
+}
+
+void LightHunterGame::BuildTimer(const UIElementPtr& newLayer) {
+    const UIElementPtr timer = Banner(newLayer, 86);
+    panels->timerLabel = Text(timer, "1:15", 44, Colors::White, Weight::Normal);
+    panels->clockLabel = Text(timer, "19:00", 13, {0.7f, 0.75f, 0.9f}, Weight::Normal);
+    panels->clockLabel->style.letterSpacing = 4;
+    ShadeInAR(panels->clockLabel, Night);
+}
+
+void LightHunterGame::BuildRoomList() {
+    const std::vector<UIElementPtr>& headingAndRows = panels->roomList->Children();
+    while (headingAndRows.size() > 1) headingAndRows.back()->RemoveFromParent();
+    panels->roomRows.clear();
+
+    for (const SchoolRoom* room : rooms) {
+        const UIElementPtr row = Row(panels->roomList, Align::Center);
+        row->style.margin.top = 5;
+        const UIElementPtr dot = Box(row, LitDot, 2);
+        dot->style.width = dot->style.height = 10;
+        dot->style.margin.right = 8;
+        panels->roomRows.push_back({dot, Text(row, room->RoomName(), 12, Colors::White, Weight::Normal)});
+    }
 }
 
 void LightHunterGame::ResetRound() {
@@ -62,11 +110,11 @@ void LightHunterGame::Tick(float deltaTime) {
 }
 
 Component* LightHunterGame::Pick(const Collider& collider) const {
-    auto* room = EcoProps::Of<SchoolRoom>(collider);
+    SchoolRoom* room = EcoProps::Of<SchoolRoom>(collider);
     return room && room->LightsOn() ? room : nullptr;
 }
 
-void LightHunterGame::Tapped(Component& target, const Vector3& /*point*/) {
+void LightHunterGame::Tapped(Component& target, const Vector3&) {
     auto& room = static_cast<SchoolRoom&>(target);
     if (room.Occupied()) {
         warned.insert(&room);
@@ -95,64 +143,13 @@ void LightHunterGame::EnsureTorch() {
     light.color = {1.0f, 0.95f, 0.85f};
 }
 
+float LightHunterGame::RemainingSeconds() const {
+    return std::max(0.0f, NightShift::RoundSeconds - Elapsed() - penalty);
+}
+
 int LightHunterGame::EmptyRoomsLit() const {
     return static_cast<int>(
         std::ranges::count_if(rooms, [](const SchoolRoom* room) { return room->LightsOn() && !room->Occupied(); }));
-}
-
-void LightHunterGame::BuildInterface(const UIElementPtr& newLayer) {
-    panels.emplace();
-    panels->night = Overlay(newLayer, Night.WithAlpha(0.35f));
-    BuildMeter(newLayer);
-    BuildTimer(newLayer);
-
-    panels->roomList = Box(newLayer, Colors::Black.WithAlpha(0.55f), 0.0f, 10.0f);
-    Pin(panels->roomList, 16.0f, 90.0f);
-    panels->roomList->style.borderWidth.left = 3.0f;
-    panels->roomList->style.borderColor = Rgb(255, 210, 80);
-    Text(panels->roomList, "ROUND", 10.0f, {1.0f, 0.82f, 0.32f}, Weight::Bold)->style.letterSpacing = 3.0f;
-    BuildRoomList();
-
-    const UIElementPtr logoBox = Box(newLayer, Colors::Black.WithAlpha(0.6f), 0.0f, 6.0f);
-    Pin(logoBox, -16.0f, -150.0f);
-    Logos(logoBox, 22.0f);
-}
-
-void LightHunterGame::BuildMeter(const UIElementPtr& parent) {
-    const UIElementPtr meter = Box(parent, {0.02f, 0.02f, 0.02f, 0.92f}, 2.0f, 12.0f);
-    Pin(meter, -16.0f, 90.0f);
-    meter->style.borderWidth = 2.0f;
-    meter->style.borderColor = Color{0.3f, 0.3f, 0.3f};
-
-    Text(meter, "SCHOOL METER", 9.0f, {0.55f, 0.55f, 0.55f}, Weight::Normal)->style.letterSpacing = 3.0f;
-    panels->kwhLabel = Text(meter, "0000.00 kWh", 26.0f, Phosphor, Weight::Bold);
-    panels->kwhLabel->style.letterSpacing = 2.0f;
-    panels->costLabel = Text(meter, "€ 0.00", 14.0f, {0.5f, 0.9f, 0.55f}, Weight::Normal);
-}
-
-void LightHunterGame::BuildTimer(const UIElementPtr& parent) {
-    const UIElementPtr timer = Column(parent, Align::Center);
-    Pin(timer, 0.0f, 86.0f);
-    timer->style.right = 0.0f;
-
-    panels->timerLabel = Text(timer, "1:15", 44.0f, Colors::White, Weight::Normal);
-    panels->clockLabel = Text(timer, "19:00", 13.0f, {0.7f, 0.75f, 0.9f}, Weight::Normal);
-    panels->clockLabel->style.letterSpacing = 4.0f;
-}
-
-void LightHunterGame::BuildRoomList() {
-    const std::vector<UIElementPtr>& headingAndRows = panels->roomList->Children();
-    while (headingAndRows.size() > 1) headingAndRows.back()->RemoveFromParent();
-    panels->roomRows.clear();
-
-    for (const SchoolRoom* room : rooms) {
-        const UIElementPtr row = Row(panels->roomList, Align::Center);
-        row->style.margin.top = 5.0f;
-        const UIElementPtr dot = Box(row, LitDot, 2.0f);
-        dot->style.width = dot->style.height = 10.0f;
-        dot->style.margin.right = 8.0f;
-        panels->roomRows.push_back({dot, Text(row, room->RoomName(), 12.0f, Colors::White, Weight::Normal)});
-    }
 }
 
 void LightHunterGame::Refresh() {

@@ -3,12 +3,13 @@
 #include <set>
 
 #include "omvira/modules/eco/EcoGameBase.h"
-#include "omvira/modules/eco/light_hunter/SchoolRoom.h"
 
 namespace omvira {
 
-/// Every empty room of a school must be dark before the caretaker locks up. A tap switches a room off, or costs time
-/// when someone still works there.
+class SchoolRoom;
+
+/// The light-hunter game: darken every empty room of a school before the caretaker locks up. A tap on a room where
+/// someone still works costs time.
 class LightHunterGame final : public EcoGameBase {
 public:
     /// What the school's meter has counted in this round.
@@ -22,8 +23,12 @@ private:
     };
 
     struct Panels {
-        UIElementPtr night, roomList;
-        LabelPtr kwhLabel, costLabel, timerLabel, clockLabel;
+        UIElementPtr night;
+        UIElementPtr roomList;
+        LabelPtr kwhLabel;
+        LabelPtr costLabel;
+        LabelPtr timerLabel;
+        LabelPtr clockLabel;
         std::vector<RoomRow> roomRows;  ///< one for each of `rooms`
     };
 
@@ -35,22 +40,22 @@ private:
     void Tapped(Component& target, const Vector3& point) override;
     void OnModuleDisabled() override;
 
-    void EnsureTorch();
-    [[nodiscard]] int EmptyRoomsLit() const;
-    [[nodiscard]] bool AllEmptyRoomsOff() const { return !rooms.empty() && EmptyRoomsLit() == 0; }
-
-    void BuildMeter(const UIElementPtr& parent);
-    void BuildTimer(const UIElementPtr& parent);
+    void BuildMeter(const UIElementPtr& newLayer);
+    void BuildTimer(const UIElementPtr& newLayer);
     void BuildRoomList();
     void RefreshTimer();
     void RefreshRoomRow(const RoomRow& row, const SchoolRoom& room) const;
 
+    void EnsureTorch();
+    [[nodiscard]] int EmptyRoomsLit() const;
+    [[nodiscard]] bool AllEmptyRoomsOff() const { return !rooms.empty() && EmptyRoomsLit() == 0; }
+
     std::vector<Ref<SchoolRoom>> rooms;
     std::set<const SchoolRoom*> warned;  ///< those whose occupant has complained
+    std::optional<Panels> panels;
     Ref<SceneObject> torch;
     float penalty = 0.0f;  ///< seconds
     float kwh = 0.0f;
-    std::optional<Panels> panels;
 };
 
 }  // namespace omvira

@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "omvira/modules/eco/EcoUi.h"
+#include "engine/math/Scalar.h"
+#include "omvira/Prelude.h"
+#include "omvira/modules/eco/TimeOfDay.h"
 
-/// The rules of the light hunter's evening.
+/// The rules of the light-hunter game.
 namespace omvira::NightShift {
 
 inline constexpr float RoundSeconds = 75.0f;
@@ -20,7 +22,7 @@ constexpr float Kwh(float watts, float realSeconds) {
 }
 
 inline std::string ClockAt(float realSeconds) {
-    return EcoUi::TimeOfDay(StartMinutes + FloorToInt(MinutesPerSecond * realSeconds));
+    return TimeOfDay(StartMinutes + FloorToInt(MinutesPerSecond * realSeconds));
 }
 
 /// In kWh, when that load is switched off on every school night.

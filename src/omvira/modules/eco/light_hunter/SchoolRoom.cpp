@@ -16,7 +16,7 @@ void SchoolRoom::ListFields(Fields& fields) {
 }
 
 void SchoolRoom::SetLights(bool on) {
-    lightsOn = on;
+    areLightsOn = on;
     for (SceneObject* glow : glows) EcoProps::Show(glow, on);
     for (Light* lamp : lamps) {
         if (lamp) lamp->SetEnabled(on);

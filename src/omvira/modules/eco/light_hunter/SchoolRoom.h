@@ -16,7 +16,7 @@ public:
     [[nodiscard]] const std::string& RoomName() const { return roomName; }
     [[nodiscard]] bool Occupied() const { return occupied; }
     [[nodiscard]] float Watts() const { return watts; }
-    [[nodiscard]] bool LightsOn() const { return lightsOn; }
+    [[nodiscard]] bool LightsOn() const { return areLightsOn; }
 
     void SetLights(bool on);
 
@@ -28,7 +28,7 @@ private:
     std::vector<Ref<Light>> lamps;
     Ref<SceneObject> person;
 
-    bool lightsOn = false;
+    bool areLightsOn = false;
 };
 
 }  // namespace omvira

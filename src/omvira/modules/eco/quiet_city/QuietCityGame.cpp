@@ -7,6 +7,7 @@
 #include "engine/ui/Painter.h"
 #include "omvira/modules/eco/EcoProps.h"
 #include "omvira/modules/eco/EcoUi.h"
+#include "omvira/modules/eco/TimeOfDay.h"
 #include "omvira/modules/eco/quiet_city/Decibels.h"
 #include "omvira/modules/eco/quiet_city/NoiseSource.h"
 #include "omvira/modules/eco/quiet_city/QuietHome.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr Color Dusk = Rgb(34, 24, 60);
 constexpr Color Amber = Rgb(255, 176, 64);
 
-constexpr int StartMinute = 22 * 60;
+constexpr int StartMinutes = 22 * 60;  ///< since midnight
 constexpr float RoundMinutes = 120.0f;
 
 constexpr float Jitter = 0.8f;      ///< dB either way
@@ -53,16 +54,12 @@ void QuietCityGame::BuildInterface(const UIElementPtr& newLayer) {
 
     panels->clockLabel = Text(newLayer, "22:00", 58, Colors::White.WithAlpha(0.92f), Weight::Normal);
     Pin(panels->clockLabel, -22, 84);
+    ShadeInAR(panels->clockLabel, Dusk);
 
     panels->foundLabel = Text(newLayer, "", 14, Amber, Weight::Bold);
     Pin(panels->foundLabel, -24, 156);
     panels->foundLabel->style.textAlign = TextAlign::Right;
-
-    // In AR the room behind these two may be as light as they are.
-    for (const LabelPtr& label : {panels->clockLabel, panels->foundLabel}) {
-        label->style.outlineColor = Dusk;
-        label->style.outlineWidth = 1.5f;
-    }
+    ShadeInAR(panels->foundLabel, Dusk);
 
     const UIElementPtr logoBox = Box(newLayer, Colors::White, 30, {16, 8});
     Pin(logoBox, 16, 90);
@@ -160,7 +157,7 @@ int QuietCityGame::FixedCount() const {
 }
 
 std::string QuietCityGame::Clock() const {
-    return TimeOfDay(StartMinute + FloorToInt(Clamp01(Elapsed() / RoundSeconds) * RoundMinutes));
+    return TimeOfDay(StartMinutes + FloorToInt(Clamp01(Elapsed() / RoundSeconds) * RoundMinutes));
 }
 
 Component* QuietCityGame::Pick(const Collider& collider) const {

@@ -74,11 +74,7 @@ void WaterWatchGame::BuildTank(const UIElementPtr& newLayer) {
 }
 
 void WaterWatchGame::BuildDayBanner(const UIElementPtr& newLayer) {
-    const UIElementPtr banner = Column(newLayer, Align::Center);
-    Pin(banner, 0, 84);
-    banner->style.right = 0;
-
-    const UIElementPtr box = Box(banner, Panel.WithAlpha(0.8f), 6, {18, 8});
+    const UIElementPtr box = Box(Banner(newLayer, 84), Panel.WithAlpha(0.8f), 6, {18, 8});
     box->style.alignItems = Align::Center;
     panels->dayLabel = Text(box, "Day 1 of 30", 28, Colors::White, Weight::Bold);
     panels->weatherLabel = Text(box, "Sunny, 31°C", 15, Wheat, Weight::Bold);

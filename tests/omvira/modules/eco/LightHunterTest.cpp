@@ -5,6 +5,7 @@
 #include "engine/ui/UIDocument.h"
 #include "omvira/modules/eco/light_hunter/LightHunterGame.h"
 #include "omvira/modules/eco/light_hunter/NightShift.h"
+#include "omvira/modules/eco/light_hunter/SchoolRoom.h"
 #include "support/TestApp.h"
 
 namespace omvira {
@@ -31,12 +32,12 @@ int Torches() {
 }
 
 TEST(NightShift, TheClockRunsTwoMinutesASecondAndWrapsAtMidnight) {
-    const std::pair<float, const char*> cases[] = {
+    const std::pair<float, const char*> cases[]{
         {0.0f, "19:00"}, {0.49f, "19:00"}, {32.5f, "20:05"}, {75.0f, "21:30"}, {150.0f, "00:00"}};
     for (const auto& [seconds, clock] : cases) EXPECT_EQ(NightShift::ClockAt(seconds), clock);
 }
 
-TEST(LightHunterGame, TheMeterCountsLitRoomsAndTheSavingEmptyOnes) {
+TEST(LightHunter, TheMeterCountsLitRoomsAndTheSavingEmptyOnes) {
     TestApp app(School({Gym, Hall, Office}));
     const LightHunterGame& game = app.Find<LightHunterGame>();
     app.RunSeconds(6.0f);
@@ -56,7 +57,7 @@ TEST(LightHunterGame, TheMeterCountsLitRoomsAndTheSavingEmptyOnes) {
                 expect "that saves about 8,550 kWh a school year.")");
 }
 
-TEST(LightHunterGame, ARoomGoesDarkAndRestartLightsItAgain) {
+TEST(LightHunter, ARoomGoesDarkAndRestartLightsItAgain) {
     TestApp app(School({Gym, Hall}));
     const SceneObject& glow = app.Object("Glow");
     const Light& lamp = *app.Object("Lamp").GetComponent<Light>();
@@ -71,7 +72,7 @@ TEST(LightHunterGame, ARoomGoesDarkAndRestartLightsItAgain) {
     EXPECT_EQ(std::ranges::count(app.Texts(), "Gym"), 1);
 }
 
-TEST(LightHunterGame, EachTapOnAnOccupiedRoomCostsFiveSeconds) {
+TEST(LightHunter, EachTapOnAnOccupiedRoomCostsFiveSeconds) {
     TestApp app(School({Gym, Office}));
     const LightHunterGame& game = app.Find<LightHunterGame>();
     const auto runTo = [&](float seconds) { app.RunSeconds(seconds - game.Elapsed()); };
@@ -86,7 +87,7 @@ TEST(LightHunterGame, EachTapOnAnOccupiedRoomCostsFiveSeconds) {
         const char *timer, *clock;
         bool isUrgent;
         RoundState state;
-    } cases[] = {{2.2f, "1:02", "19:24", false, RoundState::Playing},
+    } cases[]{{2.2f, "1:02", "19:24", false, RoundState::Playing},
                  {49.8f, "0:15", "20:59", false, RoundState::Playing},
                  {50.3f, "0:14", "21:00", true, RoundState::Playing},
                  {64.8f, "0:00", "21:29", true, RoundState::Playing},
@@ -102,7 +103,7 @@ TEST(LightHunterGame, EachTapOnAnOccupiedRoomCostsFiveSeconds) {
     }
 }
 
-TEST(LightHunterGame, AFullSchoolIsWonAtOnceAndOneWithoutRoomsNever) {
+TEST(LightHunter, AFullSchoolIsWonAtOnceAndOneWithoutRoomsNever) {
     TestApp(School({Office})).Play(R"(wait 0.1
                                       expect "that saves about 0 kWh")");
     TestApp(School({})).Play(R"(wait 75.5
@@ -110,14 +111,14 @@ TEST(LightHunterGame, AFullSchoolIsWonAtOnceAndOneWithoutRoomsNever) {
                                 expect "The caretaker locked up")");
 }
 
-TEST(LightHunterGame, TheRoomsAreListedWhetherThePlacementOrTheGameIsReadyFirst) {
+TEST(LightHunter, TheRoomsAreListedWhetherThePlacementOrTheGameIsReadyFirst) {
     for (const char* components : {PlacementFirst, R"("LightHunterGame": {}, "ModulePlacement": {})"}) {
         const TestApp app(School({Gym, Office}, components));
         EXPECT_TRUE(app.Shows("Gym") && app.Shows("Office")) << components;
     }
 }
 
-TEST(LightHunterGame, OnlyTheDesktopHasATorchWhichGoesWithADisableAndReturnsWithARestart) {
+TEST(LightHunter, OnlyTheDesktopHasATorchWhichGoesWithADisableAndReturnsWithARestart) {
     for (const std::string ar : {"", "classroom"}) {
         TestApp app(School({Gym}), {.ar = ar});
         LightHunterGame& game = app.Find<LightHunterGame>();

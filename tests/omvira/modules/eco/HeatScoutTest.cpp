@@ -1,9 +1,10 @@
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "EcoHud.h"
 #include "omvira/modules/eco/heat_scout/FireWeather.h"
 #include "omvira/modules/eco/heat_scout/HeatScoutGame.h"
+#include "omvira/modules/eco/heat_scout/TowerSite.h"
 #include "support/TestApp.h"
 
 namespace omvira {
@@ -45,20 +46,20 @@ Color CrownOf(const ForestTree& tree) {
 TEST(FireWeather, NothingIgnitesUpTo30DegreesAndTheHeatStopsAt44) {
     const struct {
         float elapsed, celsius, ignition;
-    } cases[] = {{0, 26, 0}, {33.3f, 29.996f, 0}, {75, 35, 0.002857f}, {150, 44, 0.008f}, {400, 44, 0.008f}};
+    } cases[]{{0, 26, 0}, {33.3f, 29.996f, 0}, {75, 35, 0.002857f}, {150, 44, 0.008f}, {400, 44, 0.008f}};
     for (const auto& [elapsed, celsius, ignition] : cases) {
         EXPECT_NEAR(FireWeather::Temperature(elapsed), celsius, 1e-3f) << elapsed;
         EXPECT_NEAR(FireWeather::IgnitionPerSecond(celsius), ignition, 1e-6f) << elapsed;
     }
 }
 
-TEST(HeatScoutGame, ACrewPutsOutWhatItsTowerSeesOnceItHasBurnedLongEnough) {
+TEST(HeatScout, ACrewPutsOutWhatItsTowerSeesOnceItHasBurnedLongEnough) {
     const struct {
         int tree;
         float beforeTower, afterTower;
         TreeState state;
         int announcements;
-    } cases[] = {
+    } cases[]{
         {0, 0.0f, 2.0f, TreeState::Burning, 1}, {0, 0.0f, 2.7f, TreeState::Healthy, 1},
         {0, 6.0f, 0.1f, TreeState::Healthy, 1}, {0, 10.1f, 0.1f, TreeState::Burnt, 0},
         {1, 0.0f, 9.5f, TreeState::Burning, 0}, {1, 0.0f, 10.1f, TreeState::Burnt, 0},
@@ -78,7 +79,7 @@ TEST(HeatScoutGame, ACrewPutsOutWhatItsTowerSeesOnceItHasBurnedLongEnough) {
     }
 }
 
-TEST(HeatScoutGame, ThreeTowersCanBeBuiltEachOnASiteOfItsOwn) {
+TEST(HeatScout, ThreeTowersCanBeBuiltEachOnASiteOfItsOwn) {
     TestApp app(Forest(1));
     app.Play(R"(tap "S0"
                 tap "S0"
@@ -91,7 +92,7 @@ TEST(HeatScoutGame, ThreeTowersCanBeBuiltEachOnASiteOfItsOwn) {
     EXPECT_FALSE(app.Object("S3").GetComponent<TowerSite>()->Built());
 }
 
-TEST(HeatScoutGame, ThePlaneFliesOnlyToFiresAndMustRefill) {
+TEST(HeatScout, ThePlaneFliesOnlyToFiresAndMustRefill) {
     TestApp app(Forest(4));
     Tree(app, 0).Ignite();
     Tree(app, 1).Ignite();
@@ -114,7 +115,7 @@ TEST(HeatScoutGame, ThePlaneFliesOnlyToFiresAndMustRefill) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(CrownOf(Tree(app, i)), Green) << i;
 }
 
-TEST(HeatScoutGame, AFireSpreadsAfterFourSecondsToNearTreesAndTheSameWayInEveryRound) {
+TEST(HeatScout, AFireSpreadsAfterFourSecondsToNearTreesAndTheSameWayInEveryRound) {
     TestApp app(Forest(12, 0.2f));
     EXPECT_EQ(Tree(app, 0).Neighbours().size(), 4u);
     const auto burn = [&] {
@@ -134,7 +135,7 @@ TEST(HeatScoutGame, AFireSpreadsAfterFourSecondsToNearTreesAndTheSameWayInEveryR
     EXPECT_EQ(burn(), first);
 }
 
-TEST(HeatScoutGame, HalfOfTheForestIsEnoughAndLessIsNot) {
+TEST(HeatScout, HalfOfTheForestIsEnoughAndLessIsNot) {
     TestApp app(Forest(10));
     const HeatScoutGame& game = app.Find<HeatScoutGame>();
     for (int i = 0; i < 5; ++i) Tree(app, i).Ignite();
@@ -149,14 +150,14 @@ TEST(HeatScoutGame, HalfOfTheForestIsEnoughAndLessIsNot) {
     EXPECT_EQ(game.State(), RoundState::Lost);
 }
 
-TEST(HeatScoutGame, WithoutTreesNothingIsLost) {
+TEST(HeatScout, WithoutTreesNothingIsLost) {
     TestApp app(Forest(0));
     app.Play(R"(wait 150.5
                 expect "44°"
                 expect "The heatwave is over. 100% of the forest made it.")");
 }
 
-TEST(HeatScoutGame, TheShippedForestShowsItsFiresAlsoAfterAReenable) {
+TEST(HeatScout, TheShippedForestShowsItsFiresAlsoAfterAReenable) {
     TestApp app("heat-scout");
     app.Object("Tree 15").GetComponent<ForestTree>()->Ignite();
     app.Object("Tree 10").GetComponent<ForestTree>()->Ignite();

@@ -11,7 +11,7 @@ from pathlib import Path
 
 from gltf import Y, Model, joint, part, stretch, turn
 
-FOREST = Path(__file__).resolve().parents[2] / "scenes/heat-scout"
+OUT = Path(__file__).resolve().parents[2] / "scenes/heat-scout"
 ORIGIN, WHOLE = (0, 0, 0), (1, 1, 1)
 
 
@@ -115,6 +115,10 @@ def fire():
     return Model(shapes, nodes, {"Flicker": (1.3, flicker)}, unlit=True)
 
 
-if __name__ == "__main__":
+def main():
     for prop in (fir, oak, rock, mountain, meadow, ring, fire):
-        prop().write(FOREST / f"{prop.__name__}.glb")
+        prop().write(OUT / f"{prop.__name__}.glb")
+
+
+if __name__ == "__main__":
+    main()
