@@ -26,4 +26,4 @@ row story.jpg 1280 story-ar-sunflower.png
 row phone.jpg 420 ar-scan.png ar-portal-outside.png ar-fill-rising.png
 row desktop.jpg 636 desktop-full.png design-green-blind.png
 row games-1.jpg 530 clean-air-won.png clear-sea-half.png heat-scout-fire.png
-row games-2.jpg 530 light-hunter.png quiet-city-found.png water-watch-rain.png
+row games-2.jpg 530 light-hunter-half.png quiet-city-found.png water-watch-rain.png

@@ -88,10 +88,10 @@ TEST(LightHunter, EachTapOnAnOccupiedRoomCostsFiveSeconds) {
         bool isUrgent;
         RoundState state;
     } cases[]{{2.2f, "1:02", "19:24", false, RoundState::Playing},
-                 {49.8f, "0:15", "20:59", false, RoundState::Playing},
-                 {50.3f, "0:14", "21:00", true, RoundState::Playing},
-                 {64.8f, "0:00", "21:29", true, RoundState::Playing},
-                 {65.2f, "0:00", "21:30", true, RoundState::Lost}};
+              {49.8f, "0:15", "20:59", false, RoundState::Playing},
+              {50.3f, "0:14", "21:00", true, RoundState::Playing},
+              {64.8f, "0:00", "21:29", true, RoundState::Playing},
+              {65.2f, "0:00", "21:30", true, RoundState::Lost}};
     for (const auto& [played, timer, clock, isUrgent, state] : cases) {
         SCOPED_TRACE(played);
         runTo(played);

@@ -181,8 +181,7 @@ int HeatScoutGame::TowersBuilt() const {
 }
 
 int HeatScoutGame::CountTrees(TreeState treeState) const {
-    return static_cast<int>(
-        std::ranges::count(trees, treeState, &ForestTree::State));
+    return static_cast<int>(std::ranges::count(trees, treeState, &ForestTree::State));
 }
 
 void HeatScoutGame::Refresh() {

@@ -51,7 +51,7 @@ private:
     std::vector<Ref<TowerSite>> sites;
     std::optional<Panels> panels;
     Random random{Seed};
-    float dropReady = 0.0f;  ///< seconds until the plane is back
+    float dropReady = 0.0f;    ///< seconds until the plane is back
     float spreadClock = 0.0f;  ///< seconds since fires last had the chance to spread
 };
 
