@@ -103,6 +103,15 @@ TEST_F(ObstacleClustererTest, CutsWallsThatMeetIntoOneBoxEach) {
     }
 }
 
+TEST_F(ObstacleClustererTest, KeepsAThinWallInOnePieceAtAnyYaw) {
+    for (float yaw = 0.0f; yaw < 90.0f; yaw += 5.0f) {
+        Clear();
+        Stand({0.0f, 0.01f}, {4.0f, 2.0f, 0.07f}, yaw);
+        EXPECT_THAT(Cluster(yaw), testing::ElementsAre(testing::Field(&ObstacleVolume::kind, ObstacleKind::Wall)))
+            << yaw;
+    }
+}
+
 TEST_F(ObstacleClustererTest, CutsAnLShapeWhereThatSavesMostArea) {
     for (const float yaw : {0.0f, 45.0f, 90.0f}) {
         Clear();
@@ -111,6 +120,28 @@ TEST_F(ObstacleClustererTest, CutsAnLShapeWhereThatSavesMostArea) {
         const auto boxes = Cluster(yaw);
         ASSERT_THAT(boxes, SizeIs(2)) << yaw;
         EXPECT_NEAR(boxes[0].size.x * boxes[0].size.z + boxes[1].size.x * boxes[1].size.z, 3.5f, 0.25f) << yaw;
+    }
+}
+
+TEST_F(ObstacleClustererTest, LeavesTheFloorFreeInsideARingOfWallsOrCounters) {
+    for (const float thickness : {0.1f, 0.2f, 0.6f}) {
+        for (float yaw = 0.0f; yaw < 90.0f; yaw += 10.0f) {
+            SCOPED_TRACE(testing::Message() << thickness << " m thick, turned by " << yaw);
+            Clear();
+            for (const float side : {yaw, yaw + 90.0f, yaw + 180.0f, yaw + 270.0f}) {
+                Stand(AxesOf(side).ToWorld(0.0f, 2.0f - thickness * 0.5f), {4.0f, 2.0f, thickness}, side);
+            }
+            Stand(AxesOf(yaw).ToWorld(0.5f, 2.1f), {0.3f, 2.0f, 0.3f}, yaw);
+            const auto boxes = Cluster(yaw);
+            const auto isBoxed = [&](float x, float z) {
+                const Vector3 point = AtHeight(AxesOf(yaw).ToWorld(x, z), 0.0f);
+                return std::any_of(boxes.begin(), boxes.end(), [&](auto& box) { return box.ContainsXZ(point, 0.0f); });
+            };
+            for (float along = -0.8f; along < 0.85f; along += 0.05f) {
+                EXPECT_FALSE(isBoxed(along, 0.0f) || isBoxed(0.0f, along) || isBoxed(along, along)) << along;
+                EXPECT_TRUE(isBoxed(along * 2.0f, 1.95f) && isBoxed(-1.95f, along * 2.0f)) << along;
+            }
+        }
     }
 }
 

@@ -3,7 +3,7 @@
 /// The render queues of the system's layers. All lie between the camera background and opaque content.
 namespace omvira::RenderOrder {
 
-inline constexpr int QueuesPerDepthSlot = 3;  ///< mark, unmark, write
+inline constexpr int SurfaceDepthQueuesPerSlot = 3;  ///< mark, unmark, write
 
 inline constexpr int ContactDepth = 1940;
 inline constexpr int ContactDepthSlots = 4;

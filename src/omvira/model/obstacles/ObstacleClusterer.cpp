@@ -17,6 +17,10 @@ constexpr float WallMinHeight = 1.5f;
 constexpr float WallMaxThickness = 0.25f;
 constexpr float WallMinLength = 1.0f;
 
+bool IsWallThin(const Vector2& size) {
+    return std::min(size.x, size.y) <= WallMaxThickness;
+}
+
 ObstacleKind KindOf(float tall, const Vector2& size, bool hasFlatTop) {
     const float area = size.x * size.y;
     if (hasFlatTop && tall >= TableMinHeight && tall <= TableMaxHeight && area >= TableMinArea) {
@@ -25,9 +29,17 @@ ObstacleKind KindOf(float tall, const Vector2& size, bool hasFlatTop) {
     if (hasFlatTop && tall >= SeatMinHeight && tall < TableMinHeight && area >= SeatMinArea && area <= SeatMaxArea) {
         return ObstacleKind::Seat;
     }
-    const auto [thickness, length] = std::minmax(size.x, size.y);
-    if (tall >= WallMinHeight && thickness <= WallMaxThickness && length >= WallMinLength) return ObstacleKind::Wall;
+    const float length = std::max(size.x, size.y);
+    if (tall >= WallMinHeight && IsWallThin(size) && length >= WallMinLength) return ObstacleKind::Wall;
     return ObstacleKind::Other;
+}
+
+/// Whether a box would stand mostly on free floor. No single cut tightens a ring of walls or a U of counters, and
+/// their box would refuse every placement in the room.
+bool IsHollow(const OrientedRectangle& footprint, float fill) {
+    const float emptyArea = footprint.Area() * (1.0f - fill);
+    return fill < ObstacleClusterer::HollowFill ||
+           (fill < ObstacleClusterer::MinFill && emptyArea > ObstacleClusterer::MaxEmptyArea);
 }
 
 /// Calls `visit(index)` for the cells that are blocked themselves, as against those that only close a gap.
@@ -53,7 +65,7 @@ void ObstacleClusterer::Cluster(const ObstacleGrid& grid, const LevelHeight& lev
     output.clear();
     Close(grid);
     for (int i = FindCell(closed, 0, true); i < grid.CellCount(); i = FindCell(closed, i, true)) {
-        Collect(grid, {i % grid.Width(), i / grid.Width()});
+        Collect(grid, {i % grid.Width(), i / grid.Width()}, component);
         if (component.size() >= MinCells) AddBoxes(room, component, 0, output);
     }
     tracker.Track(output, time);
@@ -65,18 +77,18 @@ void ObstacleClusterer::Close(const ObstacleGrid& grid) {
     MaskMorphology::Close(closed, grid.Width(), grid.Depth(), {}, grown);
 }
 
-void ObstacleClusterer::Collect(const ObstacleGrid& grid, const Vector2Int& start) {
+void ObstacleClusterer::Collect(const ObstacleGrid& grid, const Vector2Int& start, std::vector<Vector2Int>& cells) {
     closed[grid.IndexOf(start.x, start.y)] = false;
-    component.assign(1, start);
-    for (size_t next = 0; next < component.size(); ++next) {
-        const Vector2Int min = glm::max(component[next] - 1, 0);
-        const Vector2Int max = glm::min(component[next] + 1, Vector2Int(grid.Width(), grid.Depth()) - 1);
+    cells.assign(1, start);
+    for (size_t next = 0; next < cells.size(); ++next) {
+        const Vector2Int min = glm::max(cells[next] - 1, 0);
+        const Vector2Int max = glm::min(cells[next] + 1, Vector2Int(grid.Width(), grid.Depth()) - 1);
         for (int z = min.y; z <= max.y; ++z) {
             uint8_t* row = &closed[grid.IndexOf(0, z)];
             for (int x = min.x; x <= max.x; ++x) {
                 if (!row[x]) continue;
                 row[x] = false;
-                component.emplace_back(x, z);
+                cells.emplace_back(x, z);
             }
         }
     }
@@ -86,14 +98,36 @@ void ObstacleClusterer::AddBoxes(const Room& room, Cells part, int cuts, std::ve
     const std::optional<OrientedRectangle> footprint = Fit(room, part);
     if (!footprint) return;
     const float fill = static_cast<float>(part.size()) * MapCells::CellArea / footprint->Area();
-    if (part.size() >= 2 * MinCells && cuts < MaxCuts && fill < MinFill) {
-        if (const std::optional<size_t> cut = cutter.TryCut(room.grid, *footprint, part)) {
-            AddBoxes(room, part.subspan(*cut), cuts + 1, output);
-            AddBoxes(room, part.first(*cut), cuts + 1, output);
-            return;
-        }
+    const bool isLoose = part.size() >= 2 * MinCells && fill < MinFill;
+
+    // A wall that runs askew to the grid fills its box poorly, but cuts would leave pieces too short to count as
+    // walls. So a strip is parted only at the gaps that earlier cuts may have left in it.
+    const bool isStrip = IsWallThin(footprint->size);
+    if (isLoose && isStrip && cuts > 0) return AddGroups(room, part, output);
+
+    const bool mayCut = isLoose && !isStrip && cuts < MaxCuts;
+    if (const auto cut = mayCut ? cutter.TryCut(room.grid, *footprint, part) : std::nullopt) {
+        AddBoxes(room, part.subspan(*cut), cuts + 1, output);
+        AddBoxes(room, part.first(*cut), cuts + 1, output);
+    } else if (IsHollow(*footprint, fill)) {
+        const size_t middle = ObstacleCutter::Halve(room.grid, *footprint, part);
+        AddGroups(room, part.subspan(middle), output);
+        AddGroups(room, part.first(middle), output);
+    } else {
+        AddBox(room, part, *footprint, output);
     }
-    AddBox(room, part, *footprint, output);
+}
+
+void ObstacleClusterer::AddGroups(const Room& room, Cells cells, std::vector<ObstacleVolume>& output) {
+    const auto closedAt = [&](const Vector2Int& cell) -> uint8_t& { return closed[room.grid.IndexOf(cell.x, cell.y)]; };
+    while (!cells.empty()) {
+        for (const Vector2Int& cell : cells) closedAt(cell) = true;
+        Collect(room.grid, cells.front(), group);
+        const Cells rest(std::partition(cells.begin(), cells.end(), std::not_fn(closedAt)), cells.end());
+        for (const Vector2Int& cell : rest) closedAt(cell) = false;
+        if (group.size() >= MinCells) AddBoxes(room, cells.first(group.size()), 0, output);
+        cells = rest;
+    }
 }
 
 std::optional<OrientedRectangle> ObstacleClusterer::Fit(const Room& room, Cells part) {

@@ -17,6 +17,8 @@ public:
     static constexpr size_t MinCells = ObstacleCutter::MinCells;  ///< a smaller group makes no box
     static constexpr float MinFill = 0.6f;        ///< share of its rectangle below which a group is tried for a cut
     static constexpr int MaxCuts = 3;             ///< how often the parts of a group are cut again
+    static constexpr float MaxEmptyArea = 1.0f;   ///< m²; a poorly filled box with more is halved when no cut helps
+    static constexpr float HollowFill = 0.25f;    ///< and so is one of any size that is filled less than this
     static constexpr float Padding = 0.025f;      ///< m on each side of a footprint
     static constexpr float MinHeight = 0.05f;     ///< m; lower boxes are dropped
     static constexpr float TopPercentile = 0.9f;  ///< of the cells' tops is the box's top
@@ -54,10 +56,14 @@ private:
 
     void Close(const ObstacleGrid& grid);
 
-    /// Moves the cells connected with `start` from `closed` into `component`.
-    void Collect(const ObstacleGrid& grid, const Vector2Int& start);
+    /// Moves the cells connected with `start` from `closed` into `cells`.
+    void Collect(const ObstacleGrid& grid, const Vector2Int& start, std::vector<Vector2Int>& cells);
 
     void AddBoxes(const Room& room, Cells part, int cuts, std::vector<ObstacleVolume>& output);
+
+    /// Starts afresh with each connected group among `cells`.
+    void AddGroups(const Room& room, Cells cells, std::vector<ObstacleVolume>& output);
+
     std::optional<OrientedRectangle> Fit(const Room& room, Cells part);
     void AddBox(const Room& room, Cells part, const OrientedRectangle& footprint, std::vector<ObstacleVolume>& output);
 
@@ -72,6 +78,7 @@ private:
     CellMask closed;
     CellMask grown;
     std::vector<Vector2Int> component;
+    std::vector<Vector2Int> group;
     std::vector<RowEnds> rowEnds;
     std::vector<Vector2> corners;
     std::vector<float> heights;

@@ -1,5 +1,7 @@
 #include "omvira/model/obstacles/ObstacleCutter.h"
 
+#include <algorithm>
+
 #include "omvira/scan/map/ObstacleGrid.h"
 
 namespace omvira {
@@ -8,6 +10,10 @@ namespace {
 constexpr float HalfCell = MapCells::CellSize * 0.5f;
 constexpr float MinGap = HalfCell;  ///< m between the centres of the cells on either side of a cut
 constexpr float SliceWidth = MinGap * 0.5f;
+
+Vector2 CenterOf(const ObstacleGrid& grid, const Vector2Int& cell) {
+    return grid.CornerOf(cell.x, cell.y) + HalfCell;
+}
 
 }  // namespace
 
@@ -37,11 +43,18 @@ std::optional<size_t> ObstacleCutter::TryCut(const ObstacleGrid& grid, const Ori
     return best;
 }
 
+size_t ObstacleCutter::Halve(const ObstacleGrid& grid, const OrientedRectangle& box, std::span<Vector2Int> cells) {
+    const YawAxes axes = AxesOf(box.yaw);
+    const Vector2 along = box.size.x >= box.size.y ? axes.x : axes.z;
+    const auto isBefore = [&](const Vector2Int& cell) { return Dot(along, CenterOf(grid, cell) - box.center) < 0.0f; };
+    return std::partition(cells.begin(), cells.end(), isBefore) - cells.begin();
+}
+
 void ObstacleCutter::SliceAlong(const ObstacleGrid& grid, std::span<const Vector2Int> cells, const YawAxes& axes) {
     cutCells.resize(cells.size());
     float start = Infinity;
     for (size_t i = 0; i < cells.size(); ++i) {
-        cutCells[i] = {cells[i], axes.ToLocal(grid.CornerOf(cells[i].x, cells[i].y) + HalfCell)};
+        cutCells[i] = {cells[i], axes.ToLocal(CenterOf(grid, cells[i]))};
         start = std::min(start, cutCells[i].center.x);
     }
     slices.clear();

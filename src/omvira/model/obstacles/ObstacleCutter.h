@@ -19,6 +19,9 @@ public:
     /// Cuts across one of the box's axes: reorders `cells` and returns how many lie before the cut.
     std::optional<size_t> TryCut(const ObstacleGrid& grid, const OrientedRectangle& box, std::span<Vector2Int> cells);
 
+    /// Cuts across the middle of the box's longer side, whether or not that saves area. Returns as `TryCut` does.
+    static size_t Halve(const ObstacleGrid& grid, const OrientedRectangle& box, std::span<Vector2Int> cells);
+
 private:
     /// The cells of a band across the cut's axis, with their centres as (along, across). A band is too narrow to be
     /// cut itself, so its cells need no sorting.

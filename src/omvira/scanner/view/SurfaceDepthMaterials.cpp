@@ -20,7 +20,7 @@ struct Step {
 };
 
 using enum CompareFunction;
-constexpr std::array<Step, RenderOrder::QueuesPerDepthSlot> Steps{{
+constexpr std::array<Step, RenderOrder::SurfaceDepthQueuesPerSlot> Steps{{
     {"Mark", 1.0f, 0.0f, LessEqual, false, Always, StencilOperation::Replace},
     {"Unmark", -1.0f, 0.0f, LessEqual, false, Equal, StencilOperation::Zero},
     {"Write", 0.0f, SurfaceDepthMaterials::PushBack, Always, true, Equal, StencilOperation::Zero},
@@ -64,7 +64,7 @@ void SurfaceDepthMaterials::Release(int slot) {
 }
 
 int SurfaceDepthMaterials::QueueOf(int slot, int step) const {
-    return firstQueue + RenderOrder::QueuesPerDepthSlot * slot + step;
+    return firstQueue + RenderOrder::SurfaceDepthQueuesPerSlot * slot + step;
 }
 
 const MaterialPtr& SurfaceDepthMaterials::MaterialOf(int slot, int step) {

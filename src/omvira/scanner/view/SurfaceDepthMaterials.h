@@ -41,7 +41,7 @@ public:
 
 private:
     struct Slot {
-        std::array<MaterialPtr, RenderOrder::QueuesPerDepthSlot> materials;  ///< made when first asked for
+        std::array<MaterialPtr, RenderOrder::SurfaceDepthQueuesPerSlot> materials;  ///< made when first asked for
         bool used = false;
     };
 
