@@ -14,6 +14,11 @@ public:
     void Add(TrackableId id, const Pose& roomPose, double now) { anchors[id] = {roomPose, now + PendingSeconds}; }
     void Remove(TrackableId id) { anchors.erase(id); }
 
+    /// Moves them all against the room.
+    void Displace(const Pose& change) {
+        for (auto& [id, anchor] : anchors) anchor.pose = change * anchor.pose;
+    }
+
     /// Its pose is in the room.
     [[nodiscard]] AnchorData Read(TrackableId id, double now, bool isTracking) const {
         const auto found = anchors.find(id);

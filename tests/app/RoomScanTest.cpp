@@ -153,6 +153,18 @@ TEST_P(RoomScanOn, FindsTheClassroomAsItIsAndPlacesOnlyWhereThereIsRoom) {
               0.1f);
 }
 
+TEST(RoomScan, LateDepthImagesDoNotTiltTheRoomWhileThePhoneNods) {
+    Classroom app(Portrait);
+    app.Play(ClassroomScan::Start);
+    for (int nod = 0; nod < 4; ++nod) app.Play("move 0.4 1.4 0.4 35 10 1\nmove 0.4 1.4 0.4 35 50 1");
+    app.Play(ClassroomScan::Finish);
+
+    EXPECT_EQ(app.Scanner().Progress().surfaceCount, 2);
+    EXPECT_NEAR(app.Scanner().FloorHeight(), 0.0f, 0.01f);
+    EXPECT_NEAR(app.Scanner().TryGetHit(Ray(TableTop + Axis::Up, -Axis::Up)).value().pose.position.y, TableTop.y,
+                0.01f);
+}
+
 TEST(RoomScan, AdoptsWhatWasPlacedBeforeAndGivesTheSameReportOnEveryRun) {
     const auto run = [] {
         Classroom app;
@@ -241,6 +253,34 @@ TEST(RoomScan, TheModelIsVerifiedAfterLostTrackingAPauseAndADrift) {
         EXPECT_EQ(app.Log().Count("Scan check: Matches"), ++matches) << trouble;
     }
     EXPECT_NEAR(app.Scanner().FloorHeight(), 0.05f, 0.01f);
+}
+
+TEST(RoomScan, ADriftThatThePhoneMissesShiftsTheModelOrAsksForANewScan) {
+    Classroom app;
+    const auto driftUnseen = [&](std::string_view drift) {
+        app.Play(fmt::format("device tracking lost\nwait 2\ndevice drift {}\ndevice tracking back\nwait 3.5", drift));
+    };
+    app.Play(ClassroomScan::Ahead);
+    app.TapAt(TableTop);
+    app.Play("move 0.8 1.4 0.8 25 42 1");
+
+    driftUnseen("0 0.04 0 0");
+    EXPECT_EQ(app.Log().Count("cm off in height and was moved."), 1);
+    EXPECT_NEAR(app.Scanner().FloorHeight(), 0.04f, 0.01f);
+    EXPECT_NEAR(app.Placed(0).Object().Position().y, TableTop.y + 0.04f, 0.01f);
+    EXPECT_TRUE(app.Scanner().Frame().HasFloorAnchor()) << "on the floor plane that was found anew";
+
+    const float shiftedFloor = app.Scanner().FloorHeight();
+    driftUnseen("0.8 0 0 0");
+    EXPECT_TRUE(app.Shows(RoomScanText::ScanMoved)) << "the table is elsewhere";
+    driftUnseen("-0.8 0.2 0 0");
+    EXPECT_EQ(app.Log().Count("the model does not match the room."), 2) << "the floor is too far off";
+    EXPECT_NEAR(app.Scanner().FloorHeight(), shiftedFloor, 1e-4f);
+
+    // What the notice advises.
+    app.Play(ClassroomScan::Start + "press \"scan-reset\"" + ClassroomScan::LookAhead + ClassroomScan::Finish);
+    EXPECT_NEAR(app.Scanner().FloorHeight(), 0.24f, 0.01f);
+    app.Play("device pause 5\nwait 3.5\nexpect-log \"Scan check: Matches\"");
 }
 
 TEST(RoomScan, SetFloorTakesTheSurfaceInTheMiddleAndResetStartsOver) {

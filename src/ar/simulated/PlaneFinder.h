@@ -19,6 +19,7 @@ public:
 
     /// Makes a new revision of every plane, for when the map or the tracking state has changed.
     void ReviseAll();
+    void ForgetAll() { patches.clear(); }
 
     /// In session space.
     [[nodiscard]] std::vector<PlaneData> Report(const Pose& roomToSession, TrackingState state) const;

@@ -32,7 +32,12 @@ SimulatedPhone::SimulatedPhone(Room simulatedRoom)
       posterFinder(room) {}
 
 void SimulatedPhone::Drift(const Vector3& offset, float yawDegrees) {
-    roomToSession = Pose{offset, YawRotation(yawDegrees)} * roomToSession;
+    const Pose drifted = Pose{offset, YawRotation(yawDegrees)} * roomToSession;
+    if (isTrackingLost) {
+        anchors.Displace(Inverse(drifted) * roomToSession);
+        planeFinder.ForgetAll();
+    }
+    roomToSession = drifted;
     isMapRevised = true;
 }
 

@@ -24,6 +24,7 @@ public:
     void SetTrackingLost(bool isLost) { isTrackingLost = isLost; }
 
     /// Corrects the map: the camera and all that is tracked turn about the origin, then move.
+    /// While tracking is lost the phone cannot know of it: its anchors stay behind, and it has to find its planes anew.
     void Drift(const Vector3& offset, float yawDegrees);
 
     Support CheckAvailability() override;

@@ -30,7 +30,7 @@ namespace omvira {
 namespace {
 
 constexpr float FirstPriorSeconds = 0.25f;  ///< from a scan's start until the planes may be read again
-constexpr float MaxRebuildStep = 1.0f;      ///< seconds that one rebuild may take to have passed
+constexpr float MaxRebuildStep = 1.0f;      ///< seconds that count between two rebuilds, at most
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void RoomScanner::FinishScan() {
     Rebuild(Redraw::All);
     room->Model().SettleAxes();
     Rebuild(Redraw::All);
-    HasModel() ? Notify(RoomScanText::Finished(progress)) : Notify(RoomScanText::NoSurfaces);
+    Notify(HasModel() ? RoomScanText::Finished(progress) : std::string(RoomScanText::NoSurfaces));
 }
 
 void RoomScanner::ResetScan() {

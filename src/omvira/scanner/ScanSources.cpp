@@ -27,7 +27,8 @@ void ScanSources::CreateSources(const SceneObject& originObject, Camera* camera)
     auto depth = std::make_shared<DepthScanSource>(camera->Object().GetComponent<ar::Occlusion>(),
                                                    camera->Object().GetComponent<ar::CameraManager>(),
                                                    originObject.GetComponent<ar::RaycastManager>(), camera);
-    // The AR layer hands out a raw image as it was taken, and the phone has turned on since.
+    // The AR layer hands out a raw image as it was taken, a tenth of a second ago or more. Seen from the pose of now,
+    // it would tilt with every nod of the phone, and table tops would come out centimetres off, or twice.
     depth->SetPolicy(DepthScanSource::PosePolicy::DepthTime);
     preciseSource = std::move(depth);
     sparseSource = std::make_shared<FeaturePointScanSource>(originObject.GetComponent<ar::Origin>(), camera);

@@ -241,6 +241,30 @@ TEST_F(RoomScannerTest, TheFrameStartsOnTheLowestPlaneAndIsAnchoredToTheFloors) 
     EXPECT_NEAR(provider.anchors.back().position.y, 0.01f, 1e-4f);
 }
 
+TEST_F(RoomScannerTest, OnlyTrackedPlanesThatFaceUpGivePriorsAndTheLogListsTheirLevels) {
+    provider.AddPlane({{0.0f, 0.0f, 2.0f}}, ar::PlaneAlignment::HorizontalUp);
+    provider.AddPlane({{0.0f, 0.9f, -9.0f}}, ar::PlaneAlignment::HorizontalUp);
+    provider.AddPlane({{0.0f, 1.2f, 9.0f}}, ar::PlaneAlignment::HorizontalDown);
+    RunFrames();
+    scanner->StartScan();
+    RunSeconds(2.1f);
+    const auto planeAreaAt = [&](float height) {
+        float area = 0.0f;
+        for (const auto& level : scanner->Map().Levels()) {
+            if (std::abs(level->Height() - height) < 0.05f) area += level->PlaneArea();
+        }
+        return area;
+    };
+    EXPECT_GT(planeAreaAt(0.9f), 0.0f);
+    EXPECT_EQ(planeAreaAt(1.2f), 0.0f);
+    EXPECT_EQ(log.Count("m2 plane 0.000 floor | 0.900m 0.00m2 plane 0.900 unconfirmed"), 1);
+
+    provider.planes[1].state = ar::TrackingState::Limited;
+    ++provider.planes[1].revision;
+    RunSeconds(0.6f);
+    EXPECT_EQ(planeAreaAt(0.9f), 0.0f);
+}
+
 TEST_F(RoomScannerTest, ADragTakesTheHolderToAnotherLevelAndAResetUnbindsItUntilTheNextScanEnds) {
     Scan();
     OmviraObject& crate = PlaceAt({0.0f, 0.0f, 1.0f});
