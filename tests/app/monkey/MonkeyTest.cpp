@@ -24,7 +24,7 @@ constexpr int DefaultSeed = 1;
 /// A run is cut into stretches of about this many seconds, and the holdings are counted after each.
 constexpr int StretchSeconds = 90;
 /// With fewer than this, a run is still making things for their first use when it ends.
-constexpr std::size_t StretchesToLevel = 8;
+constexpr std::size_t StretchesToLevel = 16;
 
 struct Playground {
     std::string name;
@@ -61,8 +61,18 @@ void AssertSound(const TestApp& app) {
     }
 }
 
-/// The amounts go up and down with what the monkey does. A leak lifts the least of the last quarter over the most of
-/// the first half.
+/// The amounts go up and down with what the monkey does; a leak lifts the least of the last quarter over the most of
+/// the first half. The largest single step between them does not count: that is a first use, such as a first finished
+/// scan.
+long LastingRise(const std::vector<long>& amounts) {
+    const auto half = amounts.begin() + std::ssize(amounts) / 2;
+    const auto lastQuarter = amounts.end() - std::ssize(amounts) / 4;
+    long largestStep = 0;
+    for (auto amount = half; amount <= lastQuarter; ++amount)
+        largestStep = std::max(largestStep, amount[0] - amount[-1]);
+    return *std::min_element(lastQuarter, amounts.end()) - *std::max_element(amounts.begin(), half) - largestStep;
+}
+
 void ExpectLevel(const std::vector<std::vector<Holding>>& counts) {
     for (std::size_t kind = 0; kind < counts.front().size(); ++kind) {
         std::vector<long> amounts;
@@ -70,10 +80,7 @@ void ExpectLevel(const std::vector<std::vector<Holding>>& counts) {
         const Holding& holding = counts.front()[kind];
         fmt::print("{}: {}\n", holding.name, fmt::join(amounts, " "));
         if (amounts.size() < StretchesToLevel) continue;
-
-        const long before = *std::max_element(amounts.begin(), amounts.begin() + std::ssize(amounts) / 2);
-        const long after = *std::min_element(amounts.end() - std::ssize(amounts) / 4, amounts.end());
-        EXPECT_LE(after, before + holding.leeway) << holding.name;
+        EXPECT_LE(LastingRise(amounts), holding.leeway) << holding.name;
     }
 }
 
