@@ -240,8 +240,9 @@ void Monkey::SwitchModule() {
     const bool withObject = Chance(0.5f);
     const auto turn = [&](bool isOn) {
         if (!module) return;
+        const Component& component = *module;
         Announce(fmt::format("switch {} {}{}", isOn ? "on" : "off", withObject ? "the object of " : "",
-                             ComponentName(typeid(*module))));
+                             ComponentName(typeid(component))));
         withObject ? module->Object().SetActive(isOn) : module->SetEnabled(isOn);
     };
     turn(false);
