@@ -20,6 +20,7 @@
 #include "omvira/hud/ScreenshotService.h"
 #include "omvira/interaction/InteractionController.h"
 #include "omvira/placement/ARPlacementSurface.h"
+#include "omvira/scanner/RoomScanner.h"
 
 namespace app {
 namespace {
@@ -29,9 +30,10 @@ using namespace omvira;
 constexpr Vector3 SunAngles{50.0f, -30.0f, 0.0f};  ///< pitch, yaw and roll in degrees
 constexpr float SunIntensity = 0.8f;
 
-void AddArRig(ar::Provider* provider, OmviraManager& manager, SessionWiring& wiring) {
+void AddArRig(SceneFile& file, ar::Provider* provider, OmviraManager& manager, SessionWiring& wiring) {
     const ar::Rig rig = ar::Rig::Create(provider);
     rig.originObject.AddComponent<ImageTargetSpawner>().Initialize(&manager);
+    file.ReadSettings("scanner", rig.planes.Object().AddComponent<RoomScanner>());
     if (auto* phone = dynamic_cast<ar::SimulatedPhone*>(provider))
         rig.sessionObject.AddComponent<ar::PhoneCarrier>(*phone);
 
@@ -48,7 +50,7 @@ void AddDesktopRig(SceneFile& file, SessionWiring& wiring) {
     SceneObject& cameraObject = SceneObject::Create("Desktop Camera", &rig);
     Camera& camera = cameraObject.AddComponent<Camera>();
     camera.backgroundColor = file.background;
-    file.ReadView(cameraObject.AddComponent<DesktopCameraController>());
+    file.ReadSettings("camera", cameraObject.AddComponent<DesktopCameraController>());
 
     auto& ground = SceneObject::Create("Virtual Ground", &rig).AddComponent<VirtualGround>();
     ground.Initialize(file.theme);
@@ -89,13 +91,13 @@ void Compose(SceneFile& file, Machine& machine) {
     SceneObject& session = SceneObject::Create("Omvira");
     auto& manager = session.AddComponent<OmviraManager>();
     auto& interaction = session.AddComponent<InteractionController>();
-    file.ReadInteraction(interaction);
+    file.ReadSettings("interaction", interaction);
     // Before the rigs, so that it hears the notices of their first frame.
     AddHud(file, manager, interaction);
 
     SessionWiring wiring{.config = file.config, .theme = file.theme};
     wiring.placedObjectsRoot = &SceneObject::Create("Placed Objects");
-    AddArRig(machine.arProvider.get(), manager, wiring);
+    AddArRig(file, machine.arProvider.get(), manager, wiring);
     AddDesktopRig(file, wiring);
     AddDesktopImageTargets(manager, wiring);
     manager.Initialize(std::move(wiring));

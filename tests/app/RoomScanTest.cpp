@@ -219,6 +219,14 @@ TEST(RoomScan, TheReticleAndThePlanesGiveWayToTheScanUntilItIsForgotten) {
     EXPECT_FALSE(app.Find<ARPlaneSurfaces>().IsSuppressed());
 }
 
+TEST(RoomScan, ASceneCanTurnTheSearchForObstaclesOff) {
+    for (const bool detects : {true, false}) {
+        TestApp app(fmt::format(R"({{ "scanner": {{ "detectObstacles": {} }} }})", detects), {.ar = "classroom"});
+        app.Play(ClassroomScan::Ahead);
+        EXPECT_NE(app.Find<RoomScanner>().Obstacles().empty(), detects);
+    }
+}
+
 TEST(RoomScan, APhoneWithoutDepthScansOnTrackingPoints) {
     Classroom app(std::string(R"({ "corners": [[-3, 3], [3, 3], [3, -2], [-3, -2]], "phone": { "depth": false },
                        "furniture": [{ "kind": "Table", "position": [1, 1.7], "size": [1.4, 0.74, 0.8] }] })"));

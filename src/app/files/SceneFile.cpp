@@ -33,8 +33,9 @@ SceneFile::SceneFile(const std::string& path, AssetLibrary& assetLibrary, const 
 
     // A misspelt key is told first, as it would otherwise show as the references that it leaves dangling.
     JsonRecord root({assets.Open(path)});
-    for (const char* key : {"config", "theme", "hud", "environment", "camera", "interaction", "templates", "objects"}) {
-        root.Find(key);
+    for (const char* key : {"config", "theme", "hud", "environment", "templates", "objects"}) root.Find(key);
+    for (const char* key : {"camera", "interaction", "scanner"}) {
+        if (JsonValue* value = root.Find(key)) settings.emplace(key, *value);
     }
     root.RefuseUnknownKeys();
 
@@ -48,8 +49,6 @@ SceneFile::SceneFile(const std::string& path, AssetLibrary& assetLibrary, const 
 
     if (JsonValue* value = root.Find("environment"))
         value->AsRecord([this](Fields& fields) { ListEnvironment(fields); });
-    if (JsonValue* value = root.Find("camera")) view = *value;
-    if (JsonValue* value = root.Find("interaction")) interaction = *value;
     if (JsonValue* value = root.Find("objects")) objects = *value;
 }
 
@@ -69,12 +68,9 @@ void SceneFile::ReadHud(Component& document) {
     assets.ReadRecord(hudPath, document);
 }
 
-void SceneFile::ReadView(Component& controller) {
-    if (view) view->AsRecord([&](Fields& fields) { controller.ListFields(fields); });
-}
-
-void SceneFile::ReadInteraction(Component& controller) {
-    if (interaction) interaction->AsRecord([&](Fields& fields) { controller.ListFields(fields); });
+void SceneFile::ReadSettings(std::string_view key, Component& component) {
+    const auto record = settings.find(key);
+    if (record != settings.end()) record->second.AsRecord([&](Fields& fields) { component.ListFields(fields); });
 }
 
 void SceneFile::CreateObjects() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "app/files/TemplateSet.h"
@@ -22,10 +23,9 @@ public:
 
     /// Fills the `UIDocument` from the scene's HUD file, or from the default one.
     void ReadHud(Component& document);
-    /// Sets the fields of the desktop camera's controller.
-    void ReadView(Component& controller);
-    /// Sets the fields of the interaction controller.
-    void ReadInteraction(Component& controller);
+    /// Sets the fields of a component that the program adds itself, from the record "camera", "interaction" or
+    /// "scanner".
+    void ReadSettings(std::string_view key, Component& component);
     void CreateObjects();
 
     std::shared_ptr<omvira::OmviraConfig> config;
@@ -39,8 +39,7 @@ private:
     AssetLibrary& assets;
     TemplateSet templates;
     std::string hudPath;
-    std::optional<JsonValue> view;
-    std::optional<JsonValue> interaction;
+    std::map<std::string_view, JsonValue> settings;
     std::optional<JsonValue> objects;
 };
 

@@ -13,6 +13,7 @@
 #include "omvira/core/theme/OmviraTheme.h"
 #include "omvira/desktop/DesktopCameraController.h"
 #include "omvira/interaction/InteractionController.h"
+#include "omvira/scanner/RoomScanner.h"
 #include "support/TestApp.h"
 
 namespace app {
@@ -109,6 +110,7 @@ void CheckListedFields(Reference& reference) {
     reader.CheckRecord("Theme", omvira::OmviraTheme());
     reader.CheckRecord("Camera", object.AddComponent<omvira::DesktopCameraController>());
     reader.CheckRecord("Interaction", object.AddComponent<omvira::InteractionController>());
+    reader.CheckRecord("Scanner", object.AddComponent<omvira::RoomScanner>());
     reader.CheckRecord("HUD", object.AddComponent<UIDocument>());
 }
 
