@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -13,10 +17,11 @@
 #include "app/CommandLine.h"
 #include "app/Locations.h"
 #include "app/LogRecorder.h"
+#include "app/Machine.h"
 #include "app/tour/Tour.h"
 #include "app/tour/TourPlayer.h"
 #include "engine/core/Files.h"
-#include "engine/render/Graphics.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
 #include "support/TempFolder.h"
 
@@ -26,7 +31,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Arguments = std::vector<std::string>;
 
-constexpr int FramesPerDrawnFrame = 20;
+constexpr int FramesPerView = 30;
+constexpr int DrawingsOfAView = 3;
 constexpr std::chrono::milliseconds WatchInterval{2};
 
 double MsSince(Clock::time_point start) {
@@ -40,8 +46,9 @@ std::vector<const char*> Pointers(const Arguments& arguments) {
 }
 
 /// The program and its scene, with the device and whatever else the tour's first line asks for.
-Arguments ArgumentsFor(const std::string& scene, const std::string& tourPath, bool isAR) {
+Arguments ArgumentsFor(const std::string& scene, const std::string& tourPath) {
     Arguments arguments{OMVIRA_PROGRAM, scene};
+    const bool isAR = std::filesystem::path(tourPath).filename().string().starts_with("ar");
     if (isAR) arguments.insert(arguments.end(), {"--ar", "classroom"});
 
     constexpr std::string_view Prefix = "# args: ";
@@ -52,19 +59,45 @@ Arguments ArgumentsFor(const std::string& scene, const std::string& tourPath, bo
     return arguments;
 }
 
-/// Times every frame of the tour without drawing, and draws some of them, up to the pixels read back.
+/// On the wall, and on all processors together.
+struct DrawTime {
+    double ms = 0.0;
+    double cpuMs = 0.0;
+};
+
+DrawTime TimeDrawing(platform::GlGraphics& graphics, const DrawList& list) {
+    const auto start = Clock::now();
+    const std::clock_t cpuStart = std::clock();
+    graphics.Draw(list);
+    graphics.Present();
+    graphics.WaitUntilDrawn();
+    return {MsSince(start), 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC};
+}
+
+/// A view's first drawing also compiles and uploads what is new in it. The median of a few leaves that out.
+DrawTime TimeView(platform::GlGraphics& graphics, const DrawList& list) {
+    std::array<DrawTime, DrawingsOfAView> times;
+    for (DrawTime& time : times) time = TimeDrawing(graphics, list);
+    std::ranges::sort(times, {}, &DrawTime::ms);
+    return times[times.size() / 2];
+}
+
+/// Times every frame of the tour up to its finished draw list, and draws some of them.
 void TimeFrames(const Options& options, benchmark::UserCounters& counters) {
     const LogRecorder log;
     Application application(options);
     std::vector<double> own;
     std::vector<double> drawn;
+    std::vector<double> drawnCpu;
 
     auto frameStart = Clock::now();
     const Subscription timing = application.Scene().Drawing.Subscribe([&] {
+        const DrawList list = DrawList::Collect();
         own.push_back(MsSince(frameStart));
-        if (own.size() % FramesPerDrawnFrame == 0) {
-            CaptureScreen();
-            drawn.push_back(MsSince(frameStart));
+        if (own.size() % FramesPerView == 0) {
+            const DrawTime view = TimeView(application.Machine().graphics, list);
+            drawn.push_back(own.back() + view.ms);
+            drawnCpu.push_back(view.cpuMs);
         }
         frameStart = Clock::now();
     });
@@ -74,6 +107,8 @@ void TimeFrames(const Options& options, benchmark::UserCounters& counters) {
 
     counters["ownMs"] = Median(own);
     counters["drawnMs"] = Median(drawn);
+    counters["drawnCpuMs"] = Median(drawnCpu);
+    counters["slowestViewMs"] = std::ranges::max(drawn);
 }
 
 /// 0 once the process has ended.
@@ -108,29 +143,41 @@ Arguments With(Arguments arguments, const Arguments& more) {
     return arguments;
 }
 
-void PlayScene(benchmark::State& state, const std::string& scene, const std::string& device) {
+/// From starting the program in a window until a tour's first step, which follows the first frame.
+double FirstFrameMs(const Arguments& program, const TempFolder& folder) {
+    const std::string tour = folder.Write("first.tour", "report first.json");
+    const auto start = std::filesystem::file_time_type::clock::now();
+    RunProcess(With(program, {"--tour", tour}));
+    const auto reported = std::filesystem::last_write_time(std::filesystem::path(folder.Path()) / "first.json");
+    return std::chrono::duration<double, std::milli>(reported - start).count();
+}
+
+void PlayScene(benchmark::State& state, const std::string& scene, const std::string& tour) {
     const TempFolder folder;
-    const std::string tour = Locations::InScenes(scene + "/" + device + ".tour");
-    const Arguments program = With(ArgumentsFor(scene, tour, device == "ar"), {"--headless", "--out", folder.Path()});
-    const Arguments wholeTour = With(program, {"--tour", tour});
+    const Arguments program = With(ArgumentsFor(scene, tour), {"--out", folder.Path()});
+    const Arguments wholeTour = With(program, {"--headless", "--tour", tour});
 
     for ([[maybe_unused]] auto iteration : state) {
-        const auto start = Clock::now();
-        RunProcess(With(program, {"--tour", folder.Write("first.tour", "picture first.png")}));
-        state.counters["firstFrameMs"] = MsSince(start);
+        state.counters["firstFrameMs"] = FirstFrameMs(program, folder);
         state.counters["residentMB"] = RunProcess(wholeTour);
         TimeFrames(ParseCommandLine(Pointers(wholeTour)).value(), state.counters);
     }
 }
 
+void Register(const std::string& scene, const std::string& tour) {
+    const std::string path = Locations::InScenes(scene + "/" + tour + ".tour");
+    benchmark::RegisterBenchmark(("Scene/" + scene + "/" + tour).c_str(), PlayScene, scene, path)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+}
+
 const bool AreRegistered = [] {
     for (const std::string& scene : Locations::ShippedScenes()) {
-        for (const std::string device : {"desktop", "ar"}) {
-            benchmark::RegisterBenchmark(("Scene/" + scene + "/" + device).c_str(), PlayScene, scene, device)
-                ->Iterations(1)
-                ->Unit(benchmark::kSecond);
-        }
+        Register(scene, "desktop");
+        Register(scene, "ar");
     }
+    Register("sandbox", "ar-scan");
+    Register("design", "ar-filters");
     return true;
 }();
 

@@ -16,13 +16,16 @@ namespace {
 
 constexpr std::string_view DepthShader = "AR Environment Depth";
 
-/// Red and green carry the low and the high byte of the millimetres.
+/// Red and green carry the low and the high byte of the millimetres. Blue and alpha repeat the next pixel's, which
+/// halves the shader's look-ups.
 Image Packed(const CpuImage& depth) {
     Image image(depth.width, depth.height);
     for (int y = 0; y < depth.height; ++y) {
+        const auto bytesAt = [&](int x) { return depth.bytes.subspan(y * depth.rowStride + x * depth.pixelStride, 2); };
         for (int x = 0; x < depth.width; ++x) {
-            const auto bytes = depth.bytes.subspan(y * depth.rowStride + x * depth.pixelStride, 2);
-            image.At(x, y) = {bytes[0], bytes[1]};
+            const auto own = bytesAt(x);
+            const auto next = bytesAt(std::min(x + 1, depth.width - 1));
+            image.At(x, y) = {own[0], own[1], next[0], next[1]};
         }
     }
     return image;

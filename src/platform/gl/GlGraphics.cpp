@@ -39,6 +39,10 @@ void GlGraphics::Present() {
     window.Swap();
 }
 
+void GlGraphics::WaitUntilDrawn() const {
+    if (renderer) glFinish();
+}
+
 int GlGraphics::LiveHandles() {
     return GlHandle::LiveCount();
 }

@@ -25,6 +25,9 @@ public:
     /// Shows the picture that was drawn last in the window.
     void Present();
 
+    /// GL draws while its caller goes on, so whoever times it has to wait.
+    void WaitUntilDrawn() const;
+
     /// How many GL objects exist. Those of a mesh or texture that is gone are freed by the next draw.
     [[nodiscard]] static int LiveHandles();
 

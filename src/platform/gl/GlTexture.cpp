@@ -4,12 +4,27 @@
 
 #include <GLES2/gl2ext.h>
 
+#include "platform/pictures/Halved.h"
+
 namespace platform {
 namespace {
 
 bool Mentions(GLenum name, std::string_view word) {
     const auto* text = reinterpret_cast<const char*>(glGetString(name));
     return text && std::string_view(text).find(word) != std::string_view::npos;
+}
+
+void Upload(const Image& image, GLint level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+}
+
+/// In software, `glGenerateMipmap` first compiles shaders of its own, which holds up the first frame.
+void UploadMipmapsBelow(const Image& image, GLint level) {
+    if (image.pixels.size() == 1) return;
+    const Image half = Halved(image);
+    Upload(half, level + 1);
+    UploadMipmapsBelow(half, level + 1);
 }
 
 }  // namespace
@@ -20,10 +35,9 @@ void GlTexture::Bind(const Texture& texture, int maxAnisotropy) {
     version = texture.Version();
 
     const TextureSettings& settings = texture.Settings();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.Pixels().pixels.data());
-    if (settings.filter == TextureFilter::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
-    SetSampling(settings);
+    SetSampling(settings);  // first, so that the driver leaves room for mipmaps at once
+    Upload(texture.Pixels(), 0);
+    if (settings.filter == TextureFilter::Trilinear) UploadMipmapsBelow(texture.Pixels(), 0);
 
     const int anisotropy = std::min(settings.anisotropy, maxAnisotropy);
     if (anisotropy > 1) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);

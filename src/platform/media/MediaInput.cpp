@@ -3,9 +3,11 @@
 #include <array>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <thread>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <linux/videodev2.h>
@@ -27,40 +29,40 @@ constexpr std::string_view PlayableFile = "a video or sound file such as MP4, We
 constexpr std::string_view IntactData = "media that can be decoded";
 constexpr std::chrono::milliseconds CameraPollInterval{4};
 
-void SetUpLibrary() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        av_log_set_level(AV_LOG_QUIET);
-        avdevice_register_all();
-    });
+/// FFmpeg's device library brings some eighty others along, which would slow every start. So the first camera loads it.
+const AVInputFormat* LoadCameraFormat() {
+    void* library = dlopen("libavdevice.so." AV_STRINGIFY(LIBAVDEVICE_VERSION_MAJOR), RTLD_LAZY);
+    void* registerAll = library ? dlsym(library, "avdevice_register_all") : nullptr;
+    if (registerAll) reinterpret_cast<decltype(&avdevice_register_all)>(registerAll)();
+    return av_find_input_format("v4l2");
 }
 
-/// FFmpeg also lists the second device that a USB camera has for its metadata.
-bool GivesPictures(const char* devicePath) {
-    const int device = open(devicePath, O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    if (device < 0) return false;
+/// None for a device that gives no pictures, such as the second one that a USB camera has for its metadata.
+std::optional<std::string> TryReadCameraName(const std::filesystem::path& devicePath) {
+    const int device = open(devicePath.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (device < 0) return std::nullopt;
     v4l2_capability capability{};
     const bool isKnown = ioctl(device, VIDIOC_QUERYCAP, &capability) == 0;
     close(device);
-    return isKnown && (capability.device_caps & V4L2_CAP_VIDEO_CAPTURE) != 0;
+    if (!isKnown || (capability.device_caps & V4L2_CAP_VIDEO_CAPTURE) == 0) return std::nullopt;
+    return reinterpret_cast<const char*>(capability.card);
 }
 
 }  // namespace
 
 MediaInput::MediaInput(std::string inputPath) : path(std::move(inputPath)) {
-    SetUpLibrary();
+    static std::once_flag once;
+    std::call_once(once, av_log_set_level, AV_LOG_QUIET);
 }
 
 std::map<std::string, std::string> MediaInput::ListCameras() {
-    SetUpLibrary();
     std::map<std::string, std::string> names;
-    AVDeviceInfoList* list = nullptr;
-    if (avdevice_list_input_sources(nullptr, "v4l2", nullptr, &list) >= 0) {
-        for (const AVDeviceInfo* device : std::span(list->devices, list->nb_devices)) {
-            if (GivesPictures(device->device_name)) names[device->device_name] = device->device_description;
-        }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev", error)) {
+        const std::filesystem::path& device = entry.path();
+        if (!device.filename().string().starts_with("video")) continue;
+        if (const auto name = TryReadCameraName(device)) names[device] = *name;
     }
-    avdevice_free_list_devices(&list);
     return names;
 }
 
@@ -79,7 +81,7 @@ MediaInput MediaInput::OpenFile(const std::string& path) {
 MediaInput MediaInput::OpenCamera(const std::string& devicePath, const CameraFormat& format) {
     MediaInput camera(devicePath);
     camera.isCamera = true;
-    const AVInputFormat* v4l2 = av_find_input_format("v4l2");
+    static const AVInputFormat* const v4l2 = LoadCameraFormat();
     const auto open = [&](Options options) {
         return v4l2 ? camera.Open(devicePath, v4l2, AVFMT_FLAG_NONBLOCK, options) : AVERROR_DEMUXER_NOT_FOUND;
     };
