@@ -6,7 +6,7 @@ say() { echo "$*" >&2; }
 
 is_installed() { [[ $(dpkg-query -W -f '${db:Status-Status}' "$1" 2>/dev/null) == installed* ]]; }
 
-# install_missing program|tests|fuzzing: the packages down to the line "# --- program ...", and so on
+# install_missing program|tests|fuzzing|all: the packages down to the line "# --- program ...", and so on
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then
         say "This is not Debian: see to it that the libraries of scripts/packages.txt are installed."

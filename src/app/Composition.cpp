@@ -34,8 +34,9 @@ void AddArRig(SceneFile& file, ar::Provider* provider, OmviraManager& manager, S
     const ar::Rig rig = ar::Rig::Create(provider);
     rig.originObject.AddComponent<ImageTargetSpawner>().Initialize(&manager);
     file.ReadSettings("scanner", rig.planes.Object().AddComponent<RoomScanner>());
-    if (auto* phone = dynamic_cast<ar::SimulatedPhone*>(provider))
+    if (auto* phone = dynamic_cast<ar::SimulatedPhone*>(provider)) {
         rig.sessionObject.AddComponent<ar::PhoneCarrier>(*phone);
+    }
 
     wiring.arSessionObject = &rig.sessionObject;
     wiring.arOriginObject = &rig.originObject;

@@ -37,13 +37,4 @@ private:
     std::map<TrackableId, Entry> anchors;
 };
 
-/// Hands out each id once.
-class TrackableIds {
-public:
-    TrackableId Next() { return TrackableId{++last}; }
-
-private:
-    std::uint64_t last = 0;
-};
-
 }  // namespace ar

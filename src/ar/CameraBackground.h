@@ -2,7 +2,7 @@
 
 #include "ar/CpuImage.h"
 #include "ar/Prelude.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Drawable.h"
 
 namespace ar {
 

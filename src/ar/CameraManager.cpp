@@ -11,10 +11,7 @@ void CameraManager::BeginFrame() {
     const CameraFrame& frame = Session::Current()->Frame();
 
     Object().SetLocalPose(frame.pose);
-    if (auto* camera = Object().GetComponent<Camera>()) {
-        camera->fieldOfView = frame.fieldOfView;
-        camera->SetProjection(std::nullopt);
-    }
+    if (auto* camera = Object().GetComponent<Camera>()) camera->fieldOfView = frame.fieldOfView;
     currentBackgroundMode = BackgroundMode::BeforeOpaque;
     FrameReceived.Raise({frame.displayMatrix, std::llround(frame.timestamp * 1e9)});
 }

@@ -8,11 +8,6 @@ namespace ar {
 Origin::Origin(engine::Camera* originCamera, SceneObject* trackablesParent)
     : camera(originCamera), trackables(trackablesParent) {}
 
-float Origin::CameraHeightOffset() const {
-    const SceneObject* offset = camera ? camera->Object().Parent() : nullptr;
-    return offset ? offset->LocalPosition().y : 0.0f;
-}
-
 void Origin::SetCameraHeightOffset(float meters) {
     if (SceneObject* offset = camera ? camera->Object().Parent() : nullptr) offset->SetLocalPosition(Axis::Up * meters);
 }

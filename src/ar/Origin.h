@@ -16,7 +16,6 @@ public:
     [[nodiscard]] SceneObject* TrackablesParent() const { return trackables; }
 
     /// Metres by which the camera is raised above the pose that is tracked.
-    [[nodiscard]] float CameraHeightOffset() const;
     void SetCameraHeightOffset(float meters);
 
 private:

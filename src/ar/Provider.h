@@ -7,13 +7,10 @@
 #include "ar/CpuImage.h"
 #include "ar/ImageLibrary.h"
 #include "ar/Tracking.h"
+#include "engine/Forward.h"
 #include "engine/math/Matrix.h"
 #include "engine/math/Pose.h"
 #include "engine/math/Ray.h"
-
-namespace engine {
-struct DrawList;
-}
 
 namespace ar {
 

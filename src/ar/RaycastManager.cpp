@@ -54,8 +54,7 @@ void RaycastManager::CastAtPlanes(const Ray& worldRay, std::vector<Hit>& hits) c
 }
 
 void RaycastManager::CastAtDepth(const Ray& worldRay, std::vector<Hit>& hits) const {
-    const Pose toSession = Inverse(SessionSpace(Object()).WorldPose());
-    const Ray sessionRay(toSession.TransformPoint(worldRay.origin), toSession.rotation * worldRay.direction);
+    const Ray sessionRay = Inverse(SessionSpace(Object()).WorldPose()).TransformRay(worldRay);
     if (const auto distance = Session::Running()->TryRaycastDepth(sessionRay)) {
         hits.push_back({{worldRay.GetPoint(*distance)}, *distance});
     }

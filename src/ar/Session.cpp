@@ -41,7 +41,9 @@ Routine Session::CheckAvailability() {
     const Ref session = Current();
     while (session && IsUndecided(session->state)) {
         session->PollAvailability();
-        if (IsUndecided(session->state)) co_await Wait::NextFrame;
+        if (IsUndecided(session->state)) {
+            co_await Wait::NextFrame;
+        }
     }
 }
 

@@ -35,6 +35,15 @@ enum class TrackingState { None, Limited, Tracking };
 /// Names a plane, an anchor or a tracked image. A session never uses one twice.
 enum class TrackableId : std::uint64_t { Invalid };
 
+/// Hands out each id once.
+class TrackableIds {
+public:
+    TrackableId Next() { return TrackableId{++last}; }
+
+private:
+    std::uint64_t last = 0;
+};
+
 /// What became of a manager's trackables in one frame. The removed ones stand until that frame's end.
 template <class T>
 struct Changes {

@@ -5,6 +5,7 @@
 /// The engine's most used types, for headers that only hold or pass them.
 namespace engine {
 
+class AuthoredValue;
 class Camera;
 class Collider;
 class Component;
@@ -17,6 +18,7 @@ class MeshRenderer;
 class SceneObject;
 class Texture;
 struct AudioClip;
+struct DrawList;
 struct Prefab;
 struct Shader;
 struct VideoClip;

@@ -29,10 +29,6 @@ std::string SceneWith(std::string_view objects = "") {
                        objects);
 }
 
-void TapAt(TestApp& app, const Vector3& worldPoint) {
-    app.Play(fmt::format("tap {} {}", FractionOf(worldPoint).x, FractionOf(worldPoint).y));
-}
-
 /// Those at the table's height.
 std::vector<ar::Hit> PlanesOverTheTable(const TestApp& app, const Vector3& point) {
     std::vector<ar::Hit> hits;
@@ -56,12 +52,12 @@ TEST_P(ArMode, ATapPlacesOnATableAtItsGroupsHeightOnTheFloorAndOnAWall) {
     ASSERT_GE(hits.size(), 2u);
     const float groupHeight = app.Find<omvira::ARPlaneSurfaces>().TryGetSurfaceHeight(hits[1].plane->Id()).value();
     ASSERT_NE(groupHeight, hits[0].pose.position.y);
-    TapAt(app, TableTop);
+    app.TapAt(TableTop);
     EXPECT_NEAR(app.Object("Anchor").Position().y, groupHeight, 1e-5f);
     EXPECT_THAT(app.Object("Anchor").Position(), IsNear(TableTop, 0.05f));
 
     app.Play("move 0 1.4 0 0 25 1\nwait 3");
-    TapAt(app, FreeFloor);
+    app.TapAt(FreeFloor);
     EXPECT_THAT(app.Object("Anchor").Position(), IsNear(FreeFloor, 0.03f));
 
     app.Play("move 0 1.4 0 110 0 1\nwait 3\npress \"Sign\"\ntap 0.5 0.5");

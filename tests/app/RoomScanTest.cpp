@@ -43,8 +43,6 @@ struct Classroom : TestApp {
     RoomScanner& Scanner() const { return *Manager().RoomScanner(); }
     const ar::Room& Truth() { return dynamic_cast<ar::SimulatedPhone&>(*Application().Machine().arProvider).Truth(); }
     OmviraObject& Placed(int index) const { return *Manager().Registry().Objects().at(index); }
-    void TapAt(const Vector3& point) { Play(fmt::format("tap {} {}", FractionOf(point).x, FractionOf(point).y)); }
-
     void DragTo(const OmviraObject& object, const Vector3& point) {
         const Vector2 from = FractionOf(object.Object().Position());
         Play(fmt::format("drag {} {} {} {} 0.5", from.x, from.y, FractionOf(point).x, FractionOf(point).y));

@@ -22,7 +22,8 @@ class ScanPicture : public testing::Test {
 protected:
     /// Where it was placed.
     Vector3 PlaceSheetAt(const Vector3& point) {
-        app.Play(fmt::format("tap {} {}\nwait 0.1", FractionOf(point).x, FractionOf(point).y));
+        app.TapAt(point);
+        app.RunSeconds(0.1f);
         return app.Object("Sheet").Position();
     }
 

@@ -5,9 +5,9 @@
 #include "ar/RaycastManager.h"
 #include "ar/Rig.h"
 #include "ar/Session.h"
-#include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "support/ScriptedDevice.h"
 
 namespace ar {
 
@@ -48,13 +48,7 @@ public:
         return ray.GetPoint(meters / Dot(ray.direction, rig.camera.Object().Forward()));
     }
 
-    struct Screen final : Device {
-        explicit Screen(const Vector2Int& screenSize) : size(screenSize) {}
-        [[nodiscard]] Vector2Int ScreenSize() const override { return size; }
-        Vector2Int size;
-    };
-
-    Screen screen;
+    ScriptedDevice screen;
     Scene scene;
     Rig rig;
     Occlusion& occlusion;

@@ -9,19 +9,13 @@
 #include "platform/text/CairoRasterizer.h"
 #include "platform/text/PangoTypesetter.h"
 #include "platform/window/WindowDevice.h"
-#include "support/Pixels.h"
+#include "support/WorldPixels.h"
 
 namespace platform {
 
 /// A woken scene on real GL with the shipped shaders, for `CaptureScreen`. Its camera looks from the origin along +z.
 struct DrawnScene {
     explicit DrawnScene(Vector2Int size = {128, 128}) : window({.size = size, .isHeadless = true}) { scene.Wake(); }
-
-    /// The pixel that shows a point of the world.
-    [[nodiscard]] Color32 ProbeAt(const Image& picture, const Vector3& worldPoint) const {
-        const Vector2 fraction = camera.TryWorldToScreenPoint(worldPoint).value() / ScreenSize();
-        return Probe(picture, fraction.x, fraction.y);
-    }
 
     Window window;
     WindowDevice device{window};

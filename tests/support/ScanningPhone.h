@@ -2,21 +2,17 @@
 
 #include "ar/CameraManager.h"
 #include "ar/Rig.h"
-#include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "omvira/scan/ScanFrame.h"
 #include "omvira/scan/sources/DepthScanSource.h"
+#include "support/ScriptedDevice.h"
 
 namespace omvira {
 
 /// A phone held upright, with nothing in its scene but the AR rig and a depth source that has not begun.
 struct ScanningPhone {
     static constexpr double FrameSeconds = 1.0 / 30.0;
-
-    struct PortraitDevice : Device {
-        [[nodiscard]] Vector2Int ScreenSize() const override { return {720, 1280}; }
-    };
 
     explicit ScanningPhone(ar::Provider& provider) : rig(ar::Rig::Create(&provider)) { scene.Wake(); }
 
@@ -26,7 +22,7 @@ struct ScanningPhone {
         return source.TryReadFrame(frame);
     }
 
-    PortraitDevice device;
+    ScriptedDevice device{{720, 1280}};
     Scene scene{{.device = &device}};
     ar::Rig rig;
     ar::Occlusion& occlusion = rig.camera.Object().AddComponent<ar::Occlusion>();

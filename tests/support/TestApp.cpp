@@ -7,6 +7,7 @@
 #include "app/tour/TourPlayer.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/UIDocument.h"
+#include "support/WorldPixels.h"
 
 namespace {
 
@@ -47,6 +48,10 @@ void TestApp::RunSeconds(float seconds) {
 void TestApp::Play(std::string_view tourLines) {
     app::TourPlayer player(application, log);
     app::Tour(tourLines, "tour").Play(player);
+}
+
+void TestApp::TapAt(const engine::Vector3& worldPoint) {
+    app::TourPlayer(application, log).Tap(engine::FractionOf(worldPoint));
 }
 
 engine::SceneObject& TestApp::Object(std::string_view path) const {

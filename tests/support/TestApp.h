@@ -37,6 +37,8 @@ public:
 
     /// Lines of a tour. A step that fails throws, and so ends the test with its message.
     void Play(std::string_view tourLines);
+    /// Taps where the camera shows that point.
+    void TapAt(const engine::Vector3& worldPoint);
 
     [[nodiscard]] app::Application& Application() { return application; }
     [[nodiscard]] omvira::OmviraManager& Manager() const { return application.Manager(); }

@@ -25,23 +25,6 @@ PrefabPtr BoxPrefab(const Vector3& size) {
     return std::make_shared<Prefab>(Prefab{"Box", build});
 }
 
-void ScriptedProvider::AddPlane(const Pose& pose, ar::PlaneAlignment alignment) {
-    planes.push_back({.id = static_cast<ar::TrackableId>(planes.size() + 1),
-                      .revision = 1,
-                      .pose = pose,
-                      .alignment = alignment,
-                      .boundary = {{-2.0f, -2.0f}, {-2.0f, 2.0f}, {2.0f, 2.0f}, {2.0f, -2.0f}}});
-}
-
-ar::TrackableId ScriptedProvider::AddAnchor(const Pose& pose, ar::TrackableId) {
-    anchors.push_back(pose);
-    return static_cast<ar::TrackableId>(anchors.size());
-}
-
-ar::AnchorData ScriptedProvider::Anchor(ar::TrackableId anchor) const {
-    return {anchors.at(static_cast<std::size_t>(anchor) - 1), ar::TrackingState::Tracking, false};
-}
-
 WiredSession::WiredSession() {
     config->placeables = {PlaceableItem{.displayName = "Crate", .prefab = BoxPrefab()},
                           PlaceableItem{.displayName = "Clock", .prefab = BoxPrefab(), .placeOn = PlaceOn::Wall}};

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "app/LogRecorder.h"
-#include "ar/Provider.h"
-#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "omvira/core/OmviraManager.h"
 #include "omvira/core/config/OmviraConfig.h"
 #include "omvira/core/theme/OmviraTheme.h"
 #include "support/Near.h"
+#include "support/ScriptedDevice.h"
+#include "support/ScriptedProvider.h"
 
 namespace omvira {
 
@@ -20,38 +20,6 @@ class OmviraObject;
 
 /// A template of a box that stands on its origin.
 PrefabPtr BoxPrefab(const Vector3& size = Vector3(0.2f));
-
-/// An AR service that says whatever a test sets. The phone is 1.5 m above the origin and looks down along +z.
-struct ScriptedProvider final : ar::Provider {
-    ar::Support availability = ar::Support::Supported;
-    ar::Support depthSupport = ar::Support::Supported;
-    ar::CameraFrame frame{.notTracking = ar::NotTrackingReason::None,
-                          .pose = {{0.0f, 1.5f, 0.0f}, Euler(30.0f, 0.0f, 0.0f)}};
-    std::vector<ar::PlaneData> planes;
-    std::vector<Pose> anchors;
-
-    /// A square of 4 m around the pose, whose up axis is its normal.
-    void AddPlane(const Pose& pose, ar::PlaneAlignment alignment);
-
-    ar::Support CheckAvailability() override { return availability; }
-    ar::CameraFrame Update(const ar::FrameRequest&) override { return frame; }
-    void SubmitPicture(DrawList&, const Matrix4x4&) override {}
-    [[nodiscard]] ar::Support DepthSupport() const override { return depthSupport; }
-    std::optional<ar::DepthImages> TryGetDepth(ar::DepthKind) override { return std::nullopt; }
-    std::optional<float> TryRaycastDepth(const Ray&) override { return std::nullopt; }
-    ar::TrackableId AddAnchor(const Pose& pose, ar::TrackableId plane) override;
-    void RemoveAnchor(ar::TrackableId) override {}
-    [[nodiscard]] ar::AnchorData Anchor(ar::TrackableId anchor) const override;
-    [[nodiscard]] std::span<const ar::PlaneData> Planes() const override { return planes; }
-};
-
-struct ScriptedDevice final : Device {
-    bool isMobile = false;
-    bool keepsAwake = false;
-
-    [[nodiscard]] bool IsMobile() const override { return isMobile; }
-    void SetKeepAwake(bool value) override { keepsAwake = value; }
-};
 
 /// The manager, the interaction controller and both rigs, without a HUD, files or a GPU. A test sets `config`,
 /// `device` and `provider`, then calls `Start`. The placeables are a floor box and a wall box.

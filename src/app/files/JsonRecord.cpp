@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Strings.h"
+
 namespace app {
 
 JsonRecord::JsonRecord(std::vector<JsonValue> layers) : top(layers.back()) {

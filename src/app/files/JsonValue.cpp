@@ -1,6 +1,5 @@
 #include "app/files/JsonValue.h"
 
-#include <charconv>
 #include <filesystem>
 
 #include <fmt/core.h>
@@ -9,6 +8,7 @@
 #include "app/files/AssetLibrary.h"
 #include "app/files/JsonRecord.h"
 #include "engine/core/FileError.h"
+#include "engine/core/Strings.h"
 
 namespace app {
 namespace {
@@ -20,16 +20,6 @@ std::string Described(const Json& node) {
     if (node.is_array()) return fmt::format("a list of {}", node.size());
     const std::string text = node.dump();
     return text.size() <= MaxQuotedBytes ? text : "a long text";
-}
-
-std::optional<Color> TryParseHexColor(std::string_view text) {
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
-    std::array<std::uint8_t, 4> rgba{0, 0, 0, 255};
-    for (std::size_t channel = 0; channel < text.size() / 2; ++channel) {
-        const char* digits = text.data() + 1 + 2 * channel;
-        if (std::from_chars(digits, digits + 2, rgba[channel], 16).ptr != digits + 2) return std::nullopt;
-    }
-    return ToColor({rgba[0], rgba[1], rgba[2], rgba[3]});
 }
 
 /// A colon before the first slash makes a URL, such as "https://…" or "tcp:…".
@@ -119,8 +109,9 @@ void JsonValue::AsRecord(const std::function<void(Fields&)>& listFields) {
 SceneObject& JsonValue::AsObject() {
     const std::vector<SceneObject*> matches = scope.Matches(AsText());
     if (matches.size() > 1) Refuse("a path that only one object has");
-    if (matches.empty())
+    if (matches.empty()) {
         Refuse(scope.templateRoot ? "the path of an object in this template" : "the path of an object");
+    }
     return *matches.front();
 }
 
@@ -169,12 +160,6 @@ void JsonValue::Refuse(std::string_view expected) {
 
 void JsonValue::Fail(const std::string& problem) const {
     throw FileError(file->Path(), place.empty() ? "top level" : place, problem);
-}
-
-std::string QuotedList(std::span<const std::string_view> words) {
-    std::string list;
-    for (const std::string_view word : words) list += fmt::format("{}\"{}\"", list.empty() ? "" : ", ", word);
-    return list;
 }
 
 }  // namespace app

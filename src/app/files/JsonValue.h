@@ -61,7 +61,4 @@ private:
     std::string key;
 };
 
-/// Words for a message: "a", "b", "c".
-std::string QuotedList(std::span<const std::string_view> words);
-
 }  // namespace app

@@ -12,15 +12,12 @@ MaterialPtr CreateMaterial(const Look& look) {
     MaterialPtr material = Material::Create(Shader::Find(look.unlit ? Shader::Unlit : Shader::Lit));
     if (!material) return nullptr;
 
-    const bool isTransparent = look.color.a < 1.0f;
     material->SetColor(look.color);
     material->SetMainTexture(look.texture);
     material->SetTiling(look.tiling);
     material->Set(Property::EmissionColor, look.emission);
     material->Set(Property::Cull, look.twoSided ? CullMode::Off : CullMode::Back);
-    material->Set(Property::Blend, isTransparent ? 1.0f : 0.0f);
-    material->Set(Property::ZWrite, isTransparent ? 0.0f : 1.0f);
-    material->SetRenderQueue(isTransparent ? RenderQueue::Transparent : RenderQueue::Opaque);
+    if (look.color.a < 1.0f) material->MakeTransparent();
     return material;
 }
 

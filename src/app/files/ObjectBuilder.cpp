@@ -5,6 +5,7 @@
 #include "app/files/ComponentCatalogue.h"
 #include "app/files/EngineAssets.h"
 #include "app/files/TemplateSet.h"
+#include "engine/core/Strings.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/Prefab.h"

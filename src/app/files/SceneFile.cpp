@@ -47,8 +47,9 @@ SceneFile::SceneFile(const std::string& path, AssetLibrary& assetLibrary, const 
     if (JsonValue* value = root.Find("theme")) assets.ReadRecord(value->AsPath(), *theme);
     if (JsonValue* value = root.Find("hud")) hudPath = value->AsPath();
 
-    if (JsonValue* value = root.Find("environment"))
+    if (JsonValue* value = root.Find("environment")) {
         value->AsRecord([this](Fields& fields) { ListEnvironment(fields); });
+    }
     if (JsonValue* value = root.Find("objects")) objects = *value;
 }
 

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "app/files/JsonValue.h"
 #include "engine/core/FileError.h"
 #include "engine/core/Strings.h"
 

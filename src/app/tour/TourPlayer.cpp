@@ -6,10 +6,10 @@
 
 #include "app/Application.h"
 #include "app/LogRecorder.h"
-#include "app/files/JsonValue.h"
 #include "app/tour/ObjectAim.h"
 #include "app/tour/Report.h"
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "engine/device/Device.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/UIDocument.h"
@@ -76,10 +76,12 @@ void TourPlayer::TapObject(std::string_view path) {
 void TourPlayer::Press(std::string_view captionOrName, float seconds) {
     UIDocument& hud = application.HudDocument();
     const UIElementPtr element = hud.FindVisible(captionOrName);
-    if (!element)
+    if (!element) {
         throw std::runtime_error(fmt::format("the HUD shows no \"{}\", only {}", captionOrName, AllTexts(hud)));
-    if (!hud.IsReachable(*element))
+    }
+    if (!hud.IsReachable(*element)) {
         throw std::runtime_error(fmt::format("\"{}\" is covered or off the screen", captionOrName));
+    }
 
     const Vector2 point = hud.ScreenRect(*element).Center();
     Stroke(point, point, seconds);

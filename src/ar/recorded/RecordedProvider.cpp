@@ -73,8 +73,7 @@ std::optional<DepthImages> RecordedProvider::TryGetDepth(DepthKind) {
 /// The sensor has moved on since it took the image, so the pixel that the ray meets depends on how far it goes.
 std::optional<float> RecordedProvider::TryRaycastDepth(const Ray& sessionRay) {
     if (!depthFile) return std::nullopt;
-    const Pose toSensor = Inverse(recording.PoseAt(depthFile->time));
-    const Ray ray(toSensor.TransformPoint(sessionRay.origin), toSensor.rotation * sessionRay.direction);
+    const Ray ray = Inverse(recording.PoseAt(depthFile->time)).TransformRay(sessionRay);
     if (!(ray.direction.z > 0.0f)) return std::nullopt;
 
     float distance = FirstRaycastGuess;
@@ -115,8 +114,9 @@ Image RecordedProvider::DepthAsPicture() const {
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const float millimeters = depth.Millimeters(x, y);
-            if (millimeters > 0.0f)
+            if (millimeters > 0.0f) {
                 image.At(x, y) = ToColor32(Lerp(Colors::White, Colors::Black, millimeters / DarkestDepth));
+            }
         }
     }
     return image;

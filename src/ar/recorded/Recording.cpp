@@ -108,7 +108,7 @@ Pose Recording::PoseAt(double time) const {
 
     const TimedPose& to = *(&from + 1);
     const auto t = static_cast<float>((time - from.time) / (to.time - from.time));
-    return {Lerp(from.pose.position, to.pose.position, t), Slerp(from.pose.rotation, to.pose.rotation, t)};
+    return Lerp(from.pose, to.pose, t);
 }
 
 }  // namespace ar

@@ -106,8 +106,9 @@ void PlaneFinder::TrySeed(const Face& face, int faceIndex, const Vector2& point,
 
 void PlaneFinder::TrySubsume(Patch& younger, double now) {
     Patch& oldest = *std::find_if(patches.begin(), patches.end(), [&](auto& old) { return old.face == younger.face; });
-    if (&oldest == &younger || !oldest.IsSure() || !ConvexPolygon::Contains(oldest.hull, Centroid(younger.hull)))
+    if (&oldest == &younger || !oldest.IsSure() || !ConvexPolygon::Contains(oldest.hull, Centroid(younger.hull))) {
         return;
+    }
 
     oldest.Cover(younger.hull);
     younger.subsumedBy = oldest.id;

@@ -108,8 +108,9 @@ MeshData BakeRoom(const Room& room, const RoomShape& shape) {
         AppendPaint(mesh, room.PoseOf({wall, size * 0.5f}), size, SkirtingColor, 1);
     }
     int coat = 1;
-    for (const Panel& panel : room.panels)
+    for (const Panel& panel : room.panels) {
         AppendPaint(mesh, room.PoseOf(panel.center), panel.size, panel.color, ++coat);
+    }
     for (const Furniture& piece : room.furniture) {
         if (piece.kind == FurnitureKind::Cupboard) AppendDoors(mesh, piece);
     }

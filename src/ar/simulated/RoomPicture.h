@@ -1,11 +1,8 @@
 #pragma once
 
 #include "ar/simulated/RoomShape.h"
+#include "engine/Forward.h"
 #include "engine/math/Matrix.h"
-
-namespace engine {
-struct DrawList;
-}
 
 namespace ar {
 

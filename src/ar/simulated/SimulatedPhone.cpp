@@ -84,7 +84,7 @@ void SimulatedPhone::SetPaused(bool value) {
 void SimulatedPhone::SubmitPicture(DrawList& list, const Matrix4x4& sessionToWorld) {
     if (!picture) picture.emplace(room, shape);
     const Pose roomPose = trackedPose * Inverse(view.cameraPose);
-    picture->Submit(list, sessionToWorld * ComposeMatrix(roomPose.position, roomPose.rotation, Vector3(1.0f)));
+    picture->Submit(list, sessionToWorld * ToMatrix(roomPose));
 }
 
 Support SimulatedPhone::DepthSupport() const {
@@ -107,8 +107,7 @@ std::optional<DepthImages> SimulatedPhone::TryGetDepth(DepthKind kind) {
 std::optional<float> SimulatedPhone::TryRaycastDepth(const Ray& sessionRay) {
     if (!room.phone.hasDepth || !rawExposure) return std::nullopt;
 
-    const Pose toRoom = Inverse(roomToSession);
-    const auto hit = shape.TryHit({toRoom.TransformPoint(sessionRay.origin), toRoom.rotation * sessionRay.direction});
+    const auto hit = shape.TryHit(Inverse(roomToSession).TransformRay(sessionRay));
     if (!hit || hit->distance > DepthSensor::MaxDepth) return std::nullopt;
     Random random = RandomFor(exposure.frame, ForRaycast);
     return DepthSensor::Noisy(hit->distance, random);

@@ -37,8 +37,7 @@ Vector4 Sample(const AnimationChannel& channel, float seconds) {
 }  // namespace
 
 NodePose Blend(const NodePose& from, const NodePose& to, float t) {
-    return {{Lerp(from.pose.position, to.pose.position, t), Slerp(from.pose.rotation, to.pose.rotation, t)},
-            Lerp(from.scale, to.scale, t)};
+    return {Lerp(from.pose, to.pose, t), Lerp(from.scale, to.scale, t)};
 }
 
 void AnimationChannel::Apply(float seconds, NodePose& nodePose) const {

@@ -12,8 +12,6 @@
 
 namespace engine {
 
-class AuthoredValue;
-
 /// Plays a model's clips as its parameters ask, with a cross-fade at each change. In a scene file:
 ///
 ///     { "idle": "Survey",

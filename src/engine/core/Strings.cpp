@@ -50,6 +50,12 @@ std::string Joined(const std::vector<std::string>& texts, std::string_view separ
     return joined;
 }
 
+std::string QuotedList(std::span<const std::string_view> words) {
+    std::string list;
+    for (const std::string_view word : words) list += fmt::format("{}\"{}\"", list.empty() ? "" : ", ", word);
+    return list;
+}
+
 int CharacterCount(std::string_view text) {
     return static_cast<int>(std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ bool IsBlank(std::string_view text);
 std::string TrimmedOr(std::string_view text, std::string_view fallback);
 
 std::string Joined(const std::vector<std::string>& texts, std::string_view separator);
+
+/// Words for a message: "a", "b", "c".
+std::string QuotedList(std::span<const std::string_view> words);
 
 /// Counts code points, not bytes.
 int CharacterCount(std::string_view text);

@@ -17,8 +17,6 @@ struct Bounds {
     [[nodiscard]] Vector3 Size() const { return max - min; }
     [[nodiscard]] Vector3 Extents() const { return Size() * 0.5f; }
 
-    [[nodiscard]] bool Contains(const Vector3& point) const { return glm::clamp(point, min, max) == point; }
-
     void Encapsulate(const Vector3& point) {
         min = glm::min(min, point);
         max = glm::max(max, point);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "engine/math/Scalar.h"
 
@@ -45,6 +47,9 @@ inline Color32 ToColor32(const Color& color) {
 constexpr Color ToColor(Color32 pixel) {
     return {pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f, pixel.a / 255.0f};
 }
+
+/// "#RRGGBB" or "#RRGGBBAA".
+std::optional<Color> TryParseHexColor(std::string_view text);
 
 inline float SrgbToLinear(float channel) {
     return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);

@@ -10,6 +10,10 @@ Matrix4x4 ComposeMatrix(const Vector3& position, const Quaternion& rotation, con
             Vector4(position, 1.0f)};
 }
 
+Matrix4x4 ToMatrix(const Pose& pose) {
+    return ComposeMatrix(pose.position, pose.rotation, Vector3(1.0f));
+}
+
 Matrix4x4 Perspective(float verticalDegrees, float aspect, float near, float far) {
     return glm::perspectiveRH_NO(verticalDegrees * DegToRad, aspect, near, far);
 }

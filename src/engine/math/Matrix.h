@@ -2,7 +2,7 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "engine/math/Quaternion.h"
+#include "engine/math/Pose.h"
 
 namespace engine {
 
@@ -11,6 +11,7 @@ using Matrix4x4 = glm::mat4;
 
 /// Scales, then turns, then moves.
 Matrix4x4 ComposeMatrix(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
+Matrix4x4 ToMatrix(const Pose& pose);
 
 /// Looks along −z, with a clip depth of −1…1.
 Matrix4x4 Perspective(float verticalDegrees, float aspect, float near, float far);

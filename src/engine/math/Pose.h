@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Quaternion.h"
+#include "engine/math/Ray.h"
 
 namespace engine {
 
@@ -16,6 +17,9 @@ struct Pose {
     [[nodiscard]] Vector3 InverseTransformPoint(const Vector3& point) const {
         return Inverse(rotation) * (point - position);
     }
+    [[nodiscard]] Ray TransformRay(const Ray& local) const {
+        return {TransformPoint(local.origin), rotation * local.direction};
+    }
 
     bool operator==(const Pose&) const = default;
 };
@@ -29,8 +33,9 @@ inline Pose Inverse(const Pose& pose) {
     return {pose.InverseTransformPoint({}), Inverse(pose.rotation)};
 }
 
-inline bool IsFinite(const Pose& pose) {
-    return IsFinite(pose.position) && IsFinite(pose.rotation);
+/// Straight, and turning the short way; `t` is clamped to 0…1.
+inline Pose Lerp(const Pose& from, const Pose& to, float t) {
+    return {Lerp(from.position, to.position, t), Slerp(from.rotation, to.rotation, t)};
 }
 
 }  // namespace engine

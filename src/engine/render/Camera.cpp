@@ -16,12 +16,11 @@ float Camera::Aspect() const {
 }
 
 Matrix4x4 Camera::Projection() const {
-    return customProjection ? *customProjection : Perspective(fieldOfView, Aspect(), nearClip, farClip);
+    return Perspective(fieldOfView, Aspect(), nearClip, farClip);
 }
 
 Matrix4x4 Camera::WorldToView() const {
-    const Pose back = Inverse(Object().WorldPose());
-    return ComposeMatrix({}, {}, {1.0f, 1.0f, -1.0f}) * ComposeMatrix(back.position, back.rotation, Vector3(1.0f));
+    return ComposeMatrix({}, {}, {1.0f, 1.0f, -1.0f}) * ToMatrix(Inverse(Object().WorldPose()));
 }
 
 Ray Camera::ScreenPointToRay(const Vector2& screenPoint) const {

@@ -18,9 +18,7 @@ public:
     /// The screen's width over its height.
     [[nodiscard]] float Aspect() const;
 
-    /// The matrix that was set, or else that of `fieldOfView` and the clip distances.
     [[nodiscard]] Matrix4x4 Projection() const;
-    void SetProjection(const std::optional<Matrix4x4>& matrix) { customProjection = matrix; }
 
     /// From the world into the space of the projection, which looks along −z.
     [[nodiscard]] Matrix4x4 WorldToView() const;
@@ -41,9 +39,6 @@ public:
 
     /// While set, a shader that samples `_CameraPicture` gets what was drawn before it.
     bool providesPicture = false;
-
-private:
-    std::optional<Matrix4x4> customProjection;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-bool IsBlank(const DrawItem& item) {
+bool DrawsNothing(const DrawItem& item) {
     return !item.mesh || !item.material || item.mesh->Data().triangles.empty();
 }
 
@@ -32,7 +32,7 @@ std::pair<int, float> SortKey(const DrawItem& item, const Vector3& eye) {
 
 void CullAndSort(std::vector<DrawItem>& items, const Camera& camera) {
     const Frustum frustum(camera.Projection() * camera.WorldToView());
-    std::erase_if(items, [&](const DrawItem& item) { return IsBlank(item) || !IsInView(item, frustum); });
+    std::erase_if(items, [&](const DrawItem& item) { return DrawsNothing(item) || !IsInView(item, frustum); });
 
     const Vector3 eye = camera.Object().Position();
     std::stable_sort(items.begin(), items.end(),
@@ -56,7 +56,7 @@ DrawList DrawList::Collect() {
     } else {
         list.items.clear();
     }
-    std::erase_if(list.overlay, IsBlank);
+    std::erase_if(list.overlay, DrawsNothing);
     return list;
 }
 

@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/render/Image.h"
 
 namespace engine {
-
-struct DrawList;
 
 /// The port to the GPU.
 class Graphics {

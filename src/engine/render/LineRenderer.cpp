@@ -42,7 +42,7 @@ MeshData BuildRibbon(const std::vector<Vector3>& path, bool loop, float width, c
     }
     for (std::size_t i = 0; i < (loop ? count : count - 1); ++i) {
         const auto from = static_cast<std::uint32_t>(2 * i);
-        const auto to = static_cast<std::uint32_t>(2 * ((i + 1) % count));
+        const auto to = i + 1 < count ? from + 2 : 0;
         data.triangles.insert(data.triangles.end(), {from, to, to + 1, from, to + 1, from + 1});
     }
     return data;

@@ -42,4 +42,10 @@ void Material::Set(std::string_view property, PropertyValue value) {
     if (present && present->index() == value.index()) properties.Set(property, std::move(value));
 }
 
+void Material::MakeTransparent() {
+    Set(Property::Blend, 1.0f);
+    Set(Property::ZWrite, 0.0f);
+    renderQueue = RenderQueue::Transparent;
+}
+
 }  // namespace engine

@@ -46,6 +46,9 @@ public:
         return value ? *value : T{};
     }
 
+    /// Blended by its alpha, far to near, and hiding nothing.
+    void MakeTransparent();
+
     void SetColor(const Color& color) { Set(Property::BaseColor, color); }
     /// None draws as white.
     void SetMainTexture(TexturePtr texture) { Set(Property::BaseMap, std::move(texture)); }

@@ -10,7 +10,6 @@ inline constexpr int Background = 1000;
 inline constexpr int Opaque = 2000;
 inline constexpr int FirstSorted = 2501;
 inline constexpr int Transparent = 3000;
-inline constexpr int Overlay = 4000;
 }  // namespace RenderQueue
 
 /// Float properties that set the state of a draw. A shader that lacks one gets the default named here.

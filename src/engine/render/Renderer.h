@@ -1,19 +1,10 @@
 #pragma once
 
 #include "engine/math/Bounds.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/PropertyBlock.h"
-#include "engine/scene/Component.h"
 
 namespace engine {
-
-struct DrawList;
-
-/// A component that has something to draw.
-class Drawable : public Component {
-public:
-    /// Called while active and enabled, and only for a frame that is really drawn.
-    virtual void Submit(DrawList& list) = 0;
-};
 
 /// Draws a shape in the world with one material; nothing without one.
 class Renderer : public Drawable {

@@ -121,6 +121,7 @@ void Scene::Step(RunningRoutine& running) const {
 }
 
 void Scene::ResumeRoutines(Wait wait) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a step may start more routines, and so move the list.
     for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
         RunningRoutine& running = *routines[i];
         const bool isDue = running.wait == wait && (wait == Wait::EndOfFrame || running.steppedInFrame < frame);

@@ -101,9 +101,7 @@ const Matrix4x4& SceneObject::LocalToWorld() const {
 }
 
 Matrix4x4 SceneObject::WorldToLocal() const {
-    const Pose back = Inverse(localPose);
-    const Matrix4x4 local =
-        ComposeMatrix({}, {}, Reciprocal(localScale)) * ComposeMatrix(back.position, back.rotation, Vector3(1.0f));
+    const Matrix4x4 local = ComposeMatrix({}, {}, Reciprocal(localScale)) * ToMatrix(Inverse(localPose));
     return parent ? local * parent->WorldToLocal() : local;
 }
 

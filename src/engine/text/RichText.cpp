@@ -1,12 +1,12 @@
 #include "engine/text/RichText.h"
 
-#include <charconv>
+#include "engine/core/Strings.h"
 
 namespace engine {
 namespace {
 
-constexpr unsigned SmallestPercent = 10;
-constexpr unsigned LargestPercent = 1000;
+constexpr int SmallestPercent = 10;
+constexpr int LargestPercent = 1000;
 
 struct Tag {
     std::string_view name;
@@ -14,30 +14,20 @@ struct Tag {
     float scale = 1.0f;
 };
 
-std::optional<unsigned> TryParseNumber(std::string_view digits, int base) {
-    unsigned number = 0;
-    const char* const end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, number, base);
-    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
-}
-
-std::optional<Tag> TryParseColor(std::string_view digits) {
-    const auto number = TryParseNumber(digits, 16);
-    if (!number || (digits.size() != 6 && digits.size() != 8)) return std::nullopt;
-    const unsigned rgba = digits.size() == 6 ? *number << 8 | 0xFF : *number;
-    const auto byte = [&](int shift) { return static_cast<std::uint8_t>(rgba >> shift); };
-    return Tag{"color", ToColor({byte(24), byte(16), byte(8), byte(0)})};
+std::optional<Tag> TryParseColor(std::string_view value) {
+    const auto color = TryParseHexColor(value);
+    return color ? std::optional(Tag{"color", *color}) : std::nullopt;
 }
 
 std::optional<Tag> TryParseSize(std::string_view value) {
     if (!value.ends_with('%')) return std::nullopt;
-    const auto percent = TryParseNumber(value.substr(0, value.size() - 1), 10);
+    const auto percent = TryParse<int>(value.substr(0, value.size() - 1));
     if (!percent || *percent < SmallestPercent || *percent > LargestPercent) return std::nullopt;
     return Tag{"size", {}, static_cast<float>(*percent) / 100.0f};
 }
 
 std::optional<Tag> TryParseOpeningTag(std::string_view inside) {
-    constexpr std::string_view ColorPrefix = "color=#";
+    constexpr std::string_view ColorPrefix = "color=";
     constexpr std::string_view SizePrefix = "size=";
     if (inside == "b" || inside == "i" || inside == "u") return Tag{inside};
     if (inside.starts_with(ColorPrefix)) return TryParseColor(inside.substr(ColorPrefix.size()));

@@ -21,10 +21,7 @@ constexpr TextureSettings Sampling{.anisotropy = 4};
 
 MaterialPtr CreateTextMaterial() {
     MaterialPtr material = Material::Create(Shader::Find(Shader::Unlit));
-    if (!material) return nullptr;
-    material->SetRenderQueue(RenderQueue::Transparent);
-    material->Set(Property::Blend, 1.0f);
-    material->Set(Property::ZWrite, 0.0f);
+    if (material) material->MakeTransparent();
     return material;
 }
 
@@ -51,10 +48,8 @@ void TextRenderer::Submit(DrawList& list) {
     // The picture's top left is that of the lines, moved out by the margin.
     const Vector2 extent = textureSize * MetersPerUnit();
     const float margin = textureMargin * MetersPerUnit();
-    Matrix4x4 placement(1.0f);
-    placement[0].x = extent.x;
-    placement[1].y = extent.y;
-    placement[3] = {lines.min.x - margin + extent.x * 0.5f, lines.max.y + margin - extent.y * 0.5f, 0.0f, 1.0f};
+    const Vector3 center(lines.min.x - margin + extent.x * 0.5f, lines.max.y + margin - extent.y * 0.5f, 0.0f);
+    const Matrix4x4 placement = ComposeMatrix(center, {}, {extent, 1.0f});
     list.items.push_back({quad.get(), material.get(), &overrides, Object().LocalToWorld() * placement});
 }
 

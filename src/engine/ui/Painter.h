@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
-#include "engine/render/Image.h"
 
 namespace engine {
 
@@ -46,15 +46,6 @@ private:
     Vector2 size;
     std::vector<std::vector<Vector2>> path;
     std::vector<Shape> shapes;
-};
-
-/// The port that turns shapes into pixels.
-class Rasterizer {
-public:
-    virtual ~Rasterizer() = default;
-
-    /// A picture of the painter's whole box.
-    virtual Image Draw(const Painter& painter, float pixelsPerUnit) = 0;
 };
 
 }  // namespace engine

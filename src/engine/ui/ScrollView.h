@@ -13,8 +13,6 @@ public:
 
     [[nodiscard]] std::string_view KindName() const override { return Kind; }
 
-    /// UI pixels by which the content lies to the left.
-    [[nodiscard]] float ScrollOffset() const { return offset; }
     [[nodiscard]] bool CanScroll() const { return overflow > 0.0f; }
 
     void ScrollBy(float distance) {
@@ -25,7 +23,7 @@ public:
 private:
     friend class FlexLayout;
 
-    float offset = 0.0f;
+    float offset = 0.0f;  ///< UI pixels by which the content lies to the left
     float overflow = 0.0f;
 };
 

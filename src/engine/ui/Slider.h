@@ -13,8 +13,6 @@ public:
 
     [[nodiscard]] std::string_view KindName() const override { return Kind; }
 
-    [[nodiscard]] float Low() const { return low; }
-    [[nodiscard]] float High() const { return high; }
     [[nodiscard]] float Value() const { return value; }
 
     /// Both keep the value within the range, and neither raises `Changed`.

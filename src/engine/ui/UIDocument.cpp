@@ -23,8 +23,9 @@ float ScreenPixelsPerUnit() {
 UIElementPtr PickIn(const UIElementPtr& element, const Vector2& point) {
     if (!element->IsShown()) return nullptr;
     if (!dynamic_cast<const ScrollView*>(element.get()) || element->ContentBox().Contains(point)) {
-        for (auto child = element->Children().rbegin(); child != element->Children().rend(); ++child) {
-            if (UIElementPtr picked = PickIn(*child, point)) return picked;
+        const std::vector<UIElementPtr>& children = element->Children();
+        for (std::size_t i = children.size(); i-- > 0;) {
+            if (UIElementPtr picked = PickIn(children[i], point)) return picked;
         }
     }
     return element->isPickable && element->Box().Contains(point) ? element : nullptr;

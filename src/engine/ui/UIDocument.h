@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Renderer.h"
+#include "engine/render/Drawable.h"
 #include "engine/ui/StyleSheet.h"
 #include "engine/ui/UIElement.h"
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/FlexLayout.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rasterizer.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
@@ -148,10 +149,7 @@ PropertyBlock& UIDrawing::AddQuad(const Material& material, const Rect& screenRe
     properties.Set(Property::BaseColor, color);
 
     const Rect shown = Intersection(screenRect, context.clip);
-    Matrix4x4 placement(1.0f);
-    placement[0].x = shown.width;
-    placement[1].y = shown.height;
-    placement[3] = {shown.Center(), 0.0f, 1.0f};
+    const Matrix4x4 placement = ComposeMatrix({shown.Center(), 0.0f}, {}, {shown.Size(), 1.0f});
     context.list.overlay.push_back({quad.get(), &material, &properties, placement});
     return properties;
 }

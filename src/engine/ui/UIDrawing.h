@@ -11,8 +11,6 @@
 
 namespace engine {
 
-struct DrawList;
-
 /// Turns a laid-out tree into quads of the overlay. Texts and paintings stay on the GPU while they stay the same.
 class UIDrawing {
 public:

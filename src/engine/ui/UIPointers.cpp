@@ -90,18 +90,18 @@ void UIPointers::Move(int pointer, const Vector2& point) {
     const UIElementPtr captor = press->captor;
     if (!captor) return;
     if (!press->isScrolling && CanHoldCapture(*captor) && (step == Vector2() || captor->FollowPointer(point))) return;
-    if (Press* lost = Find(pointer)) ReleaseCapture(std::move(lost->captor), Ending::Lost);
+    if (Press* lost = Find(pointer)) ReleaseCapture(std::exchange(lost->captor, nullptr), Ending::Lost);
 }
 
 void UIPointers::End(int pointer, Ending ending) {
     Press* press = Find(pointer);
     if (!press) return;
-    UIElementPtr captor = std::move(press->captor);
+    const UIElementPtr captor = press->captor;
     std::erase_if(presses, [&](const Press& other) { return other.pointer == pointer; });
-    ReleaseCapture(std::move(captor), ending);
+    ReleaseCapture(captor, ending);
 }
 
-void UIPointers::ReleaseCapture(UIElementPtr captor, Ending ending) {
+void UIPointers::ReleaseCapture(const UIElementPtr& captor, Ending ending) {
     if (!captor) return;
     captor->SetState(captor->isPressed, false);
     if (ending == Ending::Lost) {

@@ -40,7 +40,7 @@ private:
     void Begin(int pointer, const Vector2& point);
     void Move(int pointer, const Vector2& point);
     void End(int pointer, Ending ending);
-    static void ReleaseCapture(UIElementPtr captor, Ending ending);
+    static void ReleaseCapture(const UIElementPtr& captor, Ending ending);
 
     [[nodiscard]] Press* Find(int pointer);
     [[nodiscard]] bool CanHoldCapture(const UIElement& captor) const;

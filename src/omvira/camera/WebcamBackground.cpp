@@ -31,7 +31,9 @@ Routine RequestPermission() {
     const auto isAnswered = std::make_shared<bool>(false);
     Device::Current().RequestPermission(CameraPermission, [isAnswered] { *isAnswered = true; });
     const float deadline = Time::Now() + WebcamBackground::PermissionTimeoutSeconds;
-    while (!*isAnswered && Time::Now() < deadline) co_await Wait::NextFrame;
+    while (!*isAnswered && Time::Now() < deadline) {
+        co_await Wait::NextFrame;
+    }
 }
 
 void LogDevices(const std::vector<CameraDeviceInfo>& devices) {
@@ -151,7 +153,9 @@ Routine WebcamBackground::OpenCamera(int index) {
     busy = true;
     StartCamera(name, *theme->imageTargetMaterial);
     const float deadline = Time::Now() + StartTimeoutSeconds;
-    while (webcam && webcam->IsPlaying() && !HasPicture() && Time::Now() < deadline) co_await Wait::NextFrame;
+    while (webcam && webcam->IsPlaying() && !HasPicture() && Time::Now() < deadline) {
+        co_await Wait::NextFrame;
+    }
     busy = false;
     ReportOutcome(name);
 }

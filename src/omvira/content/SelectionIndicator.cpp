@@ -16,7 +16,7 @@ constexpr float MaxUprightTilt = 1.0f;  ///< degrees
 Bounds UprightBounds(SceneObject& target) {
     const Quaternion localRotation = target.LocalRotation();
     if (Angle(target.Up(), Axis::Up) > MaxUprightTilt) target.SetRotation({});
-    const Bounds bounds = ObjectUtility::GetRendererBounds(target);
+    Bounds bounds = ObjectUtility::GetRendererBounds(target);
     target.SetLocalRotation(localRotation);
     return bounds;
 }

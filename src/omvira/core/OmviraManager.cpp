@@ -179,8 +179,9 @@ void OmviraManager::FindDesktopParts() {
     const SceneObject* rig = wiring.desktopRigObject;
     if (!rig) return;
 
-    if (!wiring.desktopGround)
+    if (!wiring.desktopGround) {
         wiring.desktopGround = rig->GetComponentInChildren<VirtualGround>(Lookup::IncludeInactive);
+    }
     if (!wiring.cameraFeed) wiring.cameraFeed = rig->GetComponentInChildren<WebcamBackground>(Lookup::IncludeInactive);
 }
 
@@ -222,7 +223,9 @@ Routine OmviraManager::StartUp() {
 
     const bool isMobile = Device::Current().IsMobile();
     const ModeOverride modeOverride = Config().modeOverride;
-    if (PlatformModeResolver::NeedsAvailabilityCheck(modeOverride, isMobile)) co_await ar::Session::CheckAvailability();
+    if (PlatformModeResolver::NeedsAvailabilityCheck(modeOverride, isMobile)) {
+        co_await ar::Session::CheckAvailability();
+    }
 
     OmviraMode resolved = PlatformModeResolver::Resolve(modeOverride, isMobile, ar::Session::State());
     if (resolved == OmviraMode::Undetermined) resolved = OmviraMode::Desktop;

@@ -30,8 +30,9 @@ void PolygonFill::AddStrip(float low, float high, const YawAxes& axes, MeshData&
     const float middle = (low + high) * 0.5f;
     spans.clear();
     for (const Edge& edge : edges) {
-        if (edge.low.y <= middle && middle < edge.high.y)
+        if (edge.low.y <= middle && middle < edge.high.y) {
             spans.push_back({edge.At(low), edge.At(high), edge.At(middle)});
+        }
     }
     std::sort(spans.begin(), spans.end(), Span::ByMiddle);
 

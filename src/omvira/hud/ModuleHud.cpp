@@ -44,7 +44,7 @@ void ModuleHud::Add(const UIElementPtr& element) {
     RefreshStrip();
 }
 
-void ModuleHud::Remove(UIElementPtr element) {
+void ModuleHud::Remove(const UIElementPtr& element) {
     if (!element) return;
     std::erase(items, element);
     element->RemoveFromParent();

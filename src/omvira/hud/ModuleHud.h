@@ -26,7 +26,7 @@ public:
 
     ButtonPtr AddButton(std::string_view text, std::function<void()> onClick);
     void Add(const UIElementPtr& element);
-    void Remove(UIElementPtr element);
+    void Remove(const UIElementPtr& element);
 
     /// An owner has one line of each kind, which a blank text clears. It is only compared, and may be none.
     void SetInfoLine(const void* owner, std::string_view text);

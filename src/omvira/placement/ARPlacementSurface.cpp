@@ -23,7 +23,7 @@ std::optional<Pose> ARPlacementSurface::TryGetWallPose(const Vector2& screenPosi
     const Ray ray = origin->Camera()->ScreenPointToRay(screenPosition);
 
     if (const RoomScanner* scanner = ScannerWithModel()) {
-        if (const std::optional<Pose> pose = WallRaycast::TryHit(ray, scanner->Walls())) return pose;
+        if (std::optional<Pose> pose = WallRaycast::TryHit(ray, scanner->Walls())) return pose;
     }
     for (const ar::Hit& hit : HitPlanes(screenPosition)) {
         if (!IsHorizontal(hit)) return WallRaycast::WallPose(hit.pose.position, hit.plane->Normal(), ray.origin);

@@ -15,6 +15,7 @@ struct Vertex {
 
 void PointAt(GLuint attribute, GLint floats, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer.
     glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
 }
 

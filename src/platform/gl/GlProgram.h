@@ -17,6 +17,7 @@ struct ShaderVariant {
     std::size_t lamps = 0;
     bool hasBaseMap = false;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 in the generated comparison for a pointer.
     auto operator<=>(const ShaderVariant&) const = default;
 };
 

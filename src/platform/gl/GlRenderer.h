@@ -23,7 +23,7 @@ public:
 
 private:
     struct Targets {
-        explicit Targets(Vector2Int size)
+        explicit Targets(const Vector2Int& size)
             : scene(size, RenderTarget::Kind::Scene), picture(size, RenderTarget::Kind::Picture) {}
 
         RenderTarget scene;

@@ -9,7 +9,7 @@ constexpr int Samples = 4;  ///< a pixel; every ES 3.0 device has as many
 
 }  // namespace
 
-RenderTarget::RenderTarget(Vector2Int targetSize, Kind kind)
+RenderTarget::RenderTarget(const Vector2Int& targetSize, Kind kind)
     : size(targetSize), color(kind == Kind::Scene ? GlHandle::Kind::Renderbuffer : GlHandle::Kind::Texture) {
     Bind();
     if (kind == Kind::Scene) {

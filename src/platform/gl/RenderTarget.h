@@ -16,7 +16,7 @@ public:
         Picture,  ///< colour alone, in a texture
     };
 
-    RenderTarget(Vector2Int targetSize, Kind kind);
+    RenderTarget(const Vector2Int& targetSize, Kind kind);
 
     [[nodiscard]] Vector2Int Size() const { return size; }
     [[nodiscard]] GLuint Framebuffer() const { return framebuffer; }

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/models/Handedness.h"
+
 namespace platform {
 namespace {
 
@@ -25,15 +27,17 @@ Interpolation ReadInterpolation(const GltfFile& file, const std::string& word, c
 void ReadKeys(const GltfFile& file, const tinygltf::AnimationSampler& sampler, const std::string& place,
               AnimationChannel& channel) {
     channel.interpolation = ReadInterpolation(file, sampler.interpolation, place);
-    for (const Vector4& time : file.Vectors(sampler.input, TINYGLTF_TYPE_SCALAR, place))
+    for (const Vector4& time : file.Vectors(sampler.input, TINYGLTF_TYPE_SCALAR, place)) {
         channel.times.push_back(time.x);
+    }
     if (!std::is_sorted(channel.times.begin(), channel.times.end())) file.Refuse(place, "ascending times");
 
     const bool isRotation = channel.target == Target::Rotation;
     channel.values = file.Vectors(sampler.output, isRotation ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3, place);
     const std::size_t valuesPerKey = channel.interpolation == Interpolation::CubicSpline ? 3 : 1;
-    if (channel.values.size() != channel.times.size() * valuesPerKey)
+    if (channel.values.size() != channel.times.size() * valuesPerKey) {
         file.Refuse(place, "values for each of its times");
+    }
 
     if (channel.target == Target::Scale) return;
     for (Vector4& value : channel.values) value *= isRotation ? Handedness::OfRotation : Handedness::OfVector;

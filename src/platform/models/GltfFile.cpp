@@ -80,8 +80,9 @@ GltfFile::GltfFile(std::string filePath) : path(std::move(filePath)) {
     Parse();
     if (!content.asset.version.starts_with("2.")) Refuse("asset.version", "2.0");
     for (const std::string& extension : content.extensionsRequired) {
-        if (extension != "KHR_materials_unlit")
+        if (extension != "KHR_materials_unlit") {
             Refuse("extensionsRequired", "a model that can do without " + extension);
+        }
     }
 }
 
@@ -128,8 +129,9 @@ std::string_view GltfFile::ViewBytes(int view, const std::string& place) const {
 std::vector<double> GltfFile::Read(const Layout& layout, const std::string& place) const {
     const ComponentType component = ComponentTypeOf(layout.componentType);
     if (!component.load) Refuse(place, "a known component type");
-    if (layout.count == 0 || layout.count > MaxElements)
+    if (layout.count == 0 || layout.count > MaxElements) {
         Refuse(place, "1 to " + FormatGrouped(MaxElements) + " elements");
+    }
     if (layout.view < 0) return std::vector<double>(layout.count * layout.width);
 
     const std::string_view bytes = ViewBytes(layout.view, place);
@@ -161,8 +163,9 @@ void GltfFile::ApplySparse(const tinygltf::Accessor& accessor, int width, std::v
         {values.bufferView, size(values.byteOffset), size(count), width, accessor.componentType, accessor.normalized},
         place);
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        if (targets[i] < 0.0 || targets[i] >= static_cast<double>(accessor.count))
+        if (targets[i] < 0.0 || targets[i] >= static_cast<double>(accessor.count)) {
             Refuse(place, "sparse indices below its count");
+        }
         std::copy_n(&replacements[i * width], width, &numbers[static_cast<std::size_t>(targets[i]) * width]);
     }
 }
@@ -191,16 +194,6 @@ std::vector<Vector4> GltfFile::Vectors(int accessor, int type, const std::string
 
 std::string Place(const std::string& list, std::size_t index) {
     return list + "[" + std::to_string(index) + "]";
-}
-
-Matrix4x4 Handedness::Convert(std::span<const double> numbers) {
-    Matrix4x4 matrix;
-    for (int column = 0; column < 4; ++column) {
-        for (int row = 0; row < 4; ++row) {
-            matrix[column][row] = static_cast<float>(numbers[4 * column + row]) * OfVector[column] * OfVector[row];
-        }
-    }
-    return matrix;
 }
 
 }  // namespace platform

@@ -46,11 +46,7 @@ MaterialPtr CreateMaterial(const tinygltf::Material& source, TexturePtr baseMap)
     // Without its texture, a glow that is meant for a few spots would cover the whole surface.
     if (source.emissiveTexture.index < 0) material->Set(Property::EmissionColor, ReadFactor(source.emissiveFactor, {}));
     if (source.doubleSided) material->Set(Property::Cull, CullMode::Off);
-    if (source.alphaMode == "BLEND" || source.alphaMode == "MASK") {
-        material->Set(Property::Blend, 1.0f);
-        material->Set(Property::ZWrite, 0.0f);
-        material->SetRenderQueue(RenderQueue::Transparent);
-    }
+    if (source.alphaMode == "BLEND" || source.alphaMode == "MASK") material->MakeTransparent();
     return material;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 #include "platform/models/GltfMaterials.h"
+#include "platform/models/Handedness.h"
 
 namespace platform {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/scene/Prefab.h"
 #include "platform/models/GltfClips.h"
 #include "platform/models/GltfMeshes.h"
+#include "platform/models/Handedness.h"
 
 namespace platform {
 namespace {
@@ -67,8 +68,9 @@ void CheckWeights(const GltfFile& file, const Model::Node& node, const std::stri
         if (!part.weights) continue;
         for (const auto& [joints, weights] : *part.weights) {
             for (int k = 0; k < 4; ++k) {
-                if (weights[k] > 0.0f && joints[k] >= node.joints.size())
+                if (weights[k] > 0.0f && joints[k] >= node.joints.size()) {
                     file.Refuse(place, "a mesh that names only its skin's joints");
+                }
             }
         }
     }
@@ -105,8 +107,9 @@ void CheckTree(const GltfFile& file, const Model& model) {
         std::vector<std::size_t> below;
         for (const std::size_t node : level) {
             if (isReached[node]) file.Refuse(Place("nodes", node), "a node with one parent, and not under itself");
-            if (depth >= MaxDepth)
+            if (depth >= MaxDepth) {
                 file.Refuse(Place("nodes", node), "at most " + std::to_string(MaxDepth) + " levels of nodes");
+            }
             isReached[node] = true;
             below.insert(below.end(), model.nodes[node].children.begin(), model.nodes[node].children.end());
         }

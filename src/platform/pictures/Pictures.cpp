@@ -10,6 +10,7 @@
 
 #include "engine/core/FileError.h"
 #include "engine/core/Files.h"
+#include "engine/math/Vector.h"
 
 namespace platform {
 namespace {
@@ -39,19 +40,6 @@ void CheckHeader(std::string_view bytes, const std::string& name) {
     }
 }
 
-/// The values of all channels, top row first.
-template <class Value>
-GreyImage<Value> Decode(std::string_view bytes, const std::string& name, int channels,
-                        Value* (*load)(const stbi_uc*, int, int*, int*, int*, int)) {
-    CheckHeader(bytes, name);
-    GreyImage<Value> image;
-    const std::unique_ptr<Value, void (*)(void*)> values(
-        load(Start(bytes), Count(bytes), &image.width, &image.height, nullptr, channels), stbi_image_free);
-    if (!values) throw FileError(name, "", "expected a whole picture, but it is damaged or cut short");
-    image.values.assign(values.get(), values.get() + static_cast<std::size_t>(image.width) * image.height * channels);
-    return image;
-}
-
 }  // namespace
 
 Image LoadPicture(const std::string& path) {
@@ -59,23 +47,18 @@ Image LoadPicture(const std::string& path) {
 }
 
 Image DecodePicture(std::string_view bytes, const std::string& name) {
-    const auto decoded = Decode(bytes, name, ColorChannels, stbi_load_from_memory);
-    Image image(decoded.width, decoded.height);
+    CheckHeader(bytes, name);
+    Vector2Int size;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> topFirst(
+        stbi_load_from_memory(Start(bytes), Count(bytes), &size.x, &size.y, nullptr, ColorChannels), stbi_image_free);
+    if (!topFirst) throw FileError(name, "", "expected a whole picture, but it is damaged or cut short");
+
+    Image image(size.x, size.y);
     const std::size_t rowBytes = sizeof(Color32) * image.width;
     for (int y = 0; y < image.height; ++y) {
-        std::memcpy(static_cast<void*>(&image.At(0, image.height - 1 - y)), &decoded.values[y * rowBytes], rowBytes);
+        std::memcpy(static_cast<void*>(&image.At(0, image.height - 1 - y)), topFirst.get() + y * rowBytes, rowBytes);
     }
     return image;
-}
-
-GreyImage<std::uint8_t> LoadGrey8(const std::string& path) {
-    return Decode(ReadFile(path), path, 1, stbi_load_from_memory);
-}
-
-GreyImage<std::uint16_t> LoadGrey16(const std::string& path) {
-    const std::string bytes = ReadFile(path);
-    if (!stbi_is_16_bit_from_memory(Start(bytes), Count(bytes))) throw FileError(path, "", "expected a 16-bit PNG");
-    return Decode(bytes, path, 1, stbi_load_16_from_memory);
 }
 
 std::string EncodePng(const Image& image) {

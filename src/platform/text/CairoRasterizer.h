@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Painter.h"
+#include "engine/ui/Rasterizer.h"
 #include "platform/Prelude.h"
 
 namespace platform {

@@ -33,7 +33,7 @@ public:
     /// In pixels; at least 1 by 1.
     [[nodiscard]] Vector2Int Size() const { return size; }
     /// For a headless window, which has no user to resize it.
-    void SetSize(Vector2Int value) { size = glm::max(value, 1); }
+    void SetSize(const Vector2Int& value) { size = glm::max(value, 1); }
 
     /// What mouse, keys and fingers did since the last call. Also brings the size and the two flags up to date.
     std::vector<InputEvent> PollEvents();

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ElementKinds.h"
 #include "engine/ui/UIDocument.h"
+#include "support/ScriptedDevice.h"
 
 namespace engine {
 
@@ -15,12 +16,6 @@ void PrintTo(const Rect& rect, std::ostream* out) {
 namespace {
 
 using testing::ElementsAre;
-
-struct ResizableDevice : Device {
-    [[nodiscard]] Vector2Int ScreenSize() const override { return size; }
-
-    Vector2Int size{1280, 720};
-};
 
 /// Ten wide a letter and twenty tall a line.
 struct CountingTypesetter : Typesetter {
@@ -69,7 +64,7 @@ struct UI : testing::Test {
         subscriptions += button.Clicked.Subscribe([this] { events += "click "; });
     }
 
-    ResizableDevice device;
+    ScriptedDevice device;
     CountingTypesetter typesetter;
     Scene scene{{.device = &device, .typesetter = &typesetter}};
     UIDocument& document = SceneObject::Create("UI").AddComponent<UIDocument>();
@@ -158,7 +153,7 @@ TEST_F(UI, PickingFindsTheTopmostShownPickableElementAtAnyScale) {
     layer->style.visible = false;
     EXPECT_EQ(document.Pick({30, 30}), under);
 
-    device.size = {1440, 2560};
+    device.screenSize = {1440, 2560};
     EXPECT_EQ(document.PanelSize(), Vector2(720, 1280));
     EXPECT_EQ(document.ScreenRect(*under), (Rect{0, 2360, 200, 200}));
 }

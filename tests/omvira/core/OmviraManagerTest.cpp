@@ -184,7 +184,7 @@ TEST_F(Manager, ContentInARFollowsAnAnchorThatGoesWithIt) {
     EXPECT_EQ(anchor->Name(), "Anchor");
 
     RunFrames();
-    provider.anchors.at(0).position.x += 0.1f;
+    provider.anchors.at(0).pose.position.x += 0.1f;
     RunFrames();
     EXPECT_THAT(crate.Object().Position(), IsNear(Vector3(0.6f, 0.0f, 2.0f), 0.001f));
 

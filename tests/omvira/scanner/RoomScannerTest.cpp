@@ -81,7 +81,7 @@ protected:
     }
 
     void MoveMapFrame(const Vector3& offset) {
-        for (Pose& anchor : provider.anchors) anchor.position += offset;
+        for (ar::AnchorData& anchor : provider.anchors) anchor.pose.position += offset;
         RunFrames();
     }
 
@@ -238,7 +238,7 @@ TEST_F(RoomScannerTest, TheFrameStartsOnTheLowestPlaneAndIsAnchoredToTheFloors) 
 
     EXPECT_NEAR(scanner->Frame().ToWorldHeight(0.0f), 0.01f, 1e-4f);
     ASSERT_TRUE(scanner->Frame().HasFloorAnchor());
-    EXPECT_NEAR(provider.anchors.back().position.y, 0.01f, 1e-4f);
+    EXPECT_NEAR(provider.anchors.back().pose.position.y, 0.01f, 1e-4f);
 }
 
 TEST_F(RoomScannerTest, OnlyTrackedPlanesThatFaceUpGivePriorsAndTheLogListsTheirLevels) {

@@ -160,9 +160,9 @@ TEST_F(GlGraphicsTest, ALineKeepsItsWidthAndFacesTheCamera) {
     line.material = Unlit(Colors::White);
 
     const Image picture = CaptureScreen();
-    EXPECT_THAT(ProbeAt(picture, {0, -0.75f, 2}), IsColor(Red));
-    EXPECT_THAT(ProbeAt(picture, {-0.8f, 0, 2}), IsColor(Red));
-    EXPECT_THAT(ProbeAt(picture, {0, -0.63f, 2}), IsColor(Colors::Black));
+    EXPECT_THAT(PixelOf(picture, {0, -0.75f, 2}), IsColor(Red));
+    EXPECT_THAT(PixelOf(picture, {-0.8f, 0, 2}), IsColor(Red));
+    EXPECT_THAT(PixelOf(picture, {0, -0.63f, 2}), IsColor(Colors::Black));
 }
 
 TEST_F(GlGraphicsTest, InstancesLieInTheWorldAndTheOverlayInPixelsFromTheTopLeft) {
@@ -176,9 +176,9 @@ TEST_F(GlGraphicsTest, InstancesLieInTheWorldAndTheOverlayInPixelsFromTheTopLeft
     graphics.Draw(list);
 
     const Image picture = graphics.ReadBack();
-    EXPECT_THAT(ProbeAt(picture, {-1, 0, 3}), IsColor(Red));
-    EXPECT_THAT(ProbeAt(picture, {1, 0, 3}), IsColor(Red));
-    EXPECT_THAT(ProbeAt(picture, {0, 0, 3}), IsColor(Colors::Black));
+    EXPECT_THAT(PixelOf(picture, {-1, 0, 3}), IsColor(Red));
+    EXPECT_THAT(PixelOf(picture, {1, 0, 3}), IsColor(Red));
+    EXPECT_THAT(PixelOf(picture, {0, 0, 3}), IsColor(Colors::Black));
     EXPECT_THAT(picture.At(31, 96), IsColor(Green, 0));
     EXPECT_THAT(picture.At(32, 96), IsColor(Colors::Black, 0));
 }

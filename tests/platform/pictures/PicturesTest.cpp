@@ -1,3 +1,5 @@
+#include <stb/stb_image.h>
+
 #include "engine/core/FileError.h"
 #include "platform/pictures/Pictures.h"
 #include "support/Pixels.h"
@@ -13,7 +15,10 @@ TEST(PicturesTest, APngKeepsEveryPixelAndIsStoredTopRowFirst) {
     const std::string path = folder.Write("corner.png", EncodePng(image));
 
     EXPECT_EQ(LoadPicture(path).pixels, image.pixels);
-    EXPECT_THAT(LoadGrey8(path).values, testing::ElementsAre(255, 0, 0, 0, 0, 0));
+    int side = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> stored(stbi_load(path.c_str(), &side, &side, nullptr, 1),
+                                                           stbi_image_free);
+    EXPECT_EQ(*stored, 255);
 }
 
 TEST(PicturesTest, WhatIsMissingCutShortOrOfAnotherKindIsRefused) {
@@ -22,7 +27,6 @@ TEST(PicturesTest, WhatIsMissingCutShortOrOfAnotherKindIsRefused) {
     EXPECT_THROW(LoadPicture(folder.PathOf("gone.png")), FileError);
     EXPECT_THROW(LoadPicture(folder.Write("short.png", png.substr(0, png.size() / 2))), FileError);
     EXPECT_THROW(LoadPicture(folder.Write("text.png", "not a picture")), FileError);
-    EXPECT_THROW(LoadGrey16(folder.Write("shallow.png", png)), FileError);
 }
 
 }  // namespace

@@ -201,6 +201,7 @@ void RoomSurfaceMap::NoteMapMoved() {
 }
 
 void RoomSurfaceMap::Clear() {
+    // NOLINTNEXTLINE(modernize-loop-convert): a handler may change the list.
     for (std::size_t i = 0; i < levels.size(); ++i) LevelRemoved.Raise(levels[i]->Id());
     levels.clear();
     votes.Clear();

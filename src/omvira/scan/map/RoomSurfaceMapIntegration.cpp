@@ -79,7 +79,7 @@ void RoomSurfaceMap::Integrate(const ScanFrame& frame) {
 }
 
 void RoomSurfaceMap::ClassifyPoints(const ScanFrame& frame, float weight) {
-    const Vector3 origin = frame.Origin();
+    const Vector3& origin = frame.Origin();
     const float clipHeight = floor.IsTrusted() && origin.y > floor.Height() ? floor.Height() : -Infinity;
     points.resize(frame.Count());
     reflections = 0;
@@ -88,7 +88,7 @@ void RoomSurfaceMap::ClassifyPoints(const ScanFrame& frame, float weight) {
     for (int i = 0; i < frame.Count(); ++i) {
         Point& point = points[i];
         point.flags = 0;
-        const Vector3 position = frame.PointAt(i);
+        const Vector3& position = frame.PointAt(i);
         const float distance = Distance(position, origin);
         if (!IsWithin(distance, MinRange, MaxRange)) continue;
         if (floor.CameraAbove(position.y) > FloorModel::MaxCameraAbove) {

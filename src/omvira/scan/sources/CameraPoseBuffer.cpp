@@ -24,8 +24,7 @@ std::optional<Pose> CameraPoseBuffer::TrySample(double time) const {
     if (!later || !earlier || later->time - earlier->time > MaxGapSeconds) return std::nullopt;
 
     const auto t = static_cast<float>(sinceEarlier / (later->time - earlier->time));
-    return Pose{Lerp(earlier->pose.position, later->pose.position, t),
-                Slerp(earlier->pose.rotation, later->pose.rotation, t)};
+    return Lerp(earlier->pose, later->pose, t);
 }
 
 }  // namespace omvira

@@ -43,7 +43,7 @@ protected:
         Add(data, material);
     }
 
-    Color32 At(const Vector3& point) { return ProbeAt(CaptureScreen(), point); }
+    Color32 At(const Vector3& point) { return PixelOf(CaptureScreen(), point); }
 
     SceneObject& root = SceneObject::Create("Root");
 };
