@@ -232,8 +232,9 @@ void RoomModelBuilder::FindWalls(RoomSurfaceMap& map) {
 
 void RoomModelBuilder::ShowObstacles(const RoomSurfaceMap& map, IRoomModelSink& sink) {
     boxes = map.Volumes();
-    if (map.DetectWalls())
+    if (map.DetectWalls()) {
         std::erase_if(boxes, [](const ObstacleVolume& box) { return box.kind == ObstacleKind::Wall; });
+    }
     ObstacleMeshBuilder::Build(boxes, obstacleMesh);
     sink.ShowObstacles(obstacleMesh);
 }

@@ -299,8 +299,9 @@ void RoomScanner::Rebuild(Redraw redraw) {
     rebuildMs = ScanTiming::Smoothed(rebuildMs, ScanTiming::MillisecondsSince(startedAt));
     RefreshDiagnostics();
     PublishProgress();
-    if (isScanning && HasModel() && pacing.LooksComplete(progress.checkedArea, now))
+    if (isScanning && HasModel() && pacing.LooksComplete(progress.checkedArea, now)) {
         Notify(RoomScanText::LooksComplete);
+    }
 }
 
 void RoomScanner::FollowMapRoot() {

@@ -12,8 +12,9 @@ void BuildFloorWindow(const Vector2& center, MeshData& mesh) {
     const Vector2 corner = center - FloorWindowSize * 0.5f;
     mesh.Clear();
     for (int z = 0; z <= Quads; ++z) {
-        for (int x = 0; x <= Quads; ++x)
+        for (int x = 0; x <= Quads; ++x) {
             mesh.vertices.push_back(AtHeight(corner + Vector2(x, z) * FloorWindowQuad, 0.0f));
+        }
     }
     for (int z = 0; z < Quads; ++z) {
         for (int x = 0; x < Quads; ++x) {

@@ -44,7 +44,7 @@ void AddOutline(LoopView loop, SurfaceMeshData& output) {
     const auto first = static_cast<uint32_t>(ribbon.vertices.size());
     for (int i = 0; i < count; ++i) {
         const int next = (i + 1) % count;
-        const Vector2 point = loop[i];
+        const Vector2& point = loop[i];
         const Vector2 offset =
             MiterOffset(Normalized(point - loop[(i + count - 1) % count]), Normalized(loop[next] - point));
         ribbon.vertices.insert(ribbon.vertices.end(), {AtHeight(point - offset, 0.0f), AtHeight(point + offset, 0.0f)});
