@@ -77,7 +77,7 @@ std::string FormatUpTo(float value, int maxDecimals) {
 std::string FormatGrouped(long long value) {
     std::string text = std::to_string(value);
     const int firstDigit = value < 0 ? 1 : 0;
-    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
+    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(text.begin() + at, ',');
     return text;
 }
 
