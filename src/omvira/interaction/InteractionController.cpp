@@ -1,5 +1,6 @@
 #include "omvira/interaction/InteractionController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/authoring/Fields.h"
@@ -43,7 +44,9 @@ void InteractionController::SelectPlaceable(int index) {
 const PlaceableItem* InteractionController::SelectedPlaceable() const {
     if (!manager || manager->Config().placeables.empty()) return nullptr;
 
-    const std::optional<PlaceableItem>& item = manager->Config().placeables[selectedPlaceableIndex];
+    const auto& placeables = manager->Config().placeables;
+    const std::optional<PlaceableItem>& item =
+        placeables[std::clamp(selectedPlaceableIndex, 0, static_cast<int>(placeables.size()) - 1)];
     return item ? &*item : nullptr;
 }
 

@@ -53,7 +53,7 @@ private:
     [[nodiscard]] Quaternion ParentRotation() const;
 
     Vector3 baseScale{1.0f};
-    Vector2 scaleLimits{1.0f};
+    Vector2 scaleLimits{0.2f, 5.0f};
     float scaleMultiplier = 1.0f;
     Pose initialLocalPose;
     std::optional<float> minLocalHeight;

@@ -9,6 +9,7 @@
 #include "omvira/content/PlacedObjectRegistry.h"
 #include "omvira/core/utility/ObjectUtility.h"
 #include "omvira/interaction/ObjectManipulator.h"
+#include "omvira/scanner/SurfaceHolder.h"
 #include "support/WiredSession.h"
 
 namespace omvira {
@@ -120,6 +121,35 @@ TEST_F(Content, TheRingLiesRoundAtTheFootWhateverTheScaleAndTilt) {
     poster.SetRotation(Euler(-90.0f, 0.0f, 0.0f));
     ExpectRing(OmviraObjectFactory::SpawnImageContent({.prefab = BoxPrefab()}, poster, {0.4f, 0.6f}, nullptr),
                {0.0f, 0.0f, -0.005f}, 0.115f);
+}
+
+TEST_F(Content, AnObjectHungFromAHolderStandsOnItKeepsItsResetAndIsNotLoweredBelowIt) {
+    const Ref anchor = &SceneObject::Create("Anchor");
+    anchor->SetWorldPose({{1.0f, 0.0f, 1.0f}, YawRotation(30.0f)});
+    OmviraObject& crate = Spawn({.prefab = BoxPrefab()}, {{0.0f, 0.5f, 2.0f}, YawRotation(70.0f)});
+    crate.SetAnchorHolder(anchor);
+    crate.Manipulator()->Raise(-1.0f);
+    EXPECT_NEAR(crate.Object().Position().y, -0.5f, 1e-5f) << "an anchor sets no floor";
+
+    const Ref holder = &SceneObject::Create("Holder").AddComponent<SurfaceHolder>();
+    holder->Object().SetWorldPose({{2.0f, 0.74f, 2.0f}, YawRotation(-40.0f)});
+    crate.HangFrom(*holder);
+    crate.Manipulator()->RotateYaw(45.0f);
+    crate.Manipulator()->Raise(-1.0f);
+    EXPECT_EQ(crate.Object().LocalPosition().y, 0.0f);
+    crate.Manipulator()->MoveTo({3.0f, 1.0f, 3.0f});
+    crate.HangFrom(*holder);
+    RunFrames();
+
+    EXPECT_FALSE(anchor);
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(crate.AnchorHolder(), &holder->Object());
+    EXPECT_EQ(crate.Object().Parent(), &holder->Object());
+    EXPECT_THAT(crate.Object().LocalPosition(), IsNear(Vector3()));
+
+    crate.Manipulator()->ResetPose();
+    EXPECT_THAT(crate.Object().Position(), IsNear(holder->Object().Position()));
+    EXPECT_THAT(crate.Object().Rotation(), IsNear(YawRotation(70.0f), 0.1f));
 }
 
 TEST_F(Content, AMadeColliderFitsTheModelWhicheverWayItFaces) {
