@@ -131,6 +131,14 @@ TEST_F(RoomScannerTest, TakesFramesByTheCamerasMotionAndThePhonesWarmth) {
     provider.frame.pose.position.x = 10.5f;
     EXPECT_EQ(FramesWhileMoving(0.5f, 0.0f), 0);
     EXPECT_THAT(notices, ElementsAre(RoomScanText::PhoneWarm, RoomScanText::TooFar));
+
+    // A hot phone ends the scan, and says why after the scan's own notice.
+    notices.clear();
+    scanner->SetThermalReader([] { return 3; });
+    RunFrames();
+    EXPECT_FALSE(scanner->IsScanning());
+    EXPECT_THAT(notices, ElementsAre(testing::StartsWith("Scan finished: "), RoomScanText::PhoneHot));
+    EXPECT_EQ(log.Count("Scan: the phone is hot (thermal status 3); the scan ends."), 1);
 }
 
 TEST_F(RoomScannerTest, TroubleWithDepthIsToldOnceAndTheScanGoesOn) {
