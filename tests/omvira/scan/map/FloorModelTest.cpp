@@ -139,6 +139,14 @@ TEST_F(FloorModelTest, ForgetsLevelsThatAreGone) {
     floor.ForceTrust(levels[0].get());
     levels.clear();
     EXPECT_EQ(floor.Level(), nullptr);
+    const SurfaceLevel& successor = AddLevel(1.0f, 0.0f);
+    EXPECT_EQ(floor.Level(), nullptr) << "a new level is not the old one, wherever it lives";
+    EXPECT_FALSE(successor.IsFloor());
+
+    states.clear();
+    Update(1);
+    EXPECT_EQ(floor.State(), FloorState::Unknown) << "with no pick and no floor level, there is no floor";
+    EXPECT_THAT(states, ElementsAre(FloorState::Unknown));
     floor.Reset();
     EXPECT_EQ(floor.State(), FloorState::Unknown);
 }
