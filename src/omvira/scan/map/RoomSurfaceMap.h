@@ -154,6 +154,8 @@ private:
         [[nodiscard]] bool Is(PointFlag flag) const { return (flags & flag) != 0; }
     };
 
+    static constexpr int NoLevel = -1;  ///< an index into `levels`
+
     /// What one frame says about one cell of one level.
     struct Vote {
         SurfaceLevel* level = nullptr;
@@ -168,9 +170,10 @@ private:
     void RefineHeights(const ScanFrame& frame, float weight);
     void DiscoverLevels();
     void CollectVotes(const Vector3& origin, float weight);
-    [[nodiscard]] SurfaceLevel* LevelHitBy(float y, float tolerance) const;
-    void Carve(const Vector3& origin, const Point& point, const SurfaceLevel* trustedFloor);
-    Vote& VoteOf(SurfaceLevel& level, const Vector2Int& cell);
+    [[nodiscard]] int IndexOf(const SurfaceLevel* level) const;
+    [[nodiscard]] int LevelHitBy(float y, float tolerance) const;
+    void Carve(const Vector3& origin, const Point& point, int trustedFloor);
+    Vote& VoteOf(int levelIndex, const Vector2Int& cell);
     void ApplyVotes(float hitWeight, float frameWeight);
     void MarkChecked(const Vector2Int& cell);
 

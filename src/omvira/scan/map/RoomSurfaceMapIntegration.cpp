@@ -46,9 +46,10 @@ void NoteSeenThrough(SurfaceLevel& level, const SurfaceLevel& reference, const V
     level.NoteSeen(SurfaceEvidence::IsConfirmed(logOdds) || throughPlane, weight);
 }
 
-std::uint64_t VoteKeyOf(const SurfaceLevel& level, const Vector2Int& cell) {
+/// By the level's place in the list, which is small, where ids grow without end and would wrap into each other.
+std::uint64_t VoteKeyOf(int levelIndex, const Vector2Int& cell) {
     const auto low24Bits = [](int value) { return static_cast<std::uint64_t>(value & 0xffffff); };
-    return static_cast<std::uint64_t>(level.Id()) << 48 | low24Bits(cell.x) << 24 | low24Bits(cell.y);
+    return static_cast<std::uint64_t>(levelIndex) << 48 | low24Bits(cell.x) << 24 | low24Bits(cell.y);
 }
 
 }  // namespace
@@ -155,49 +156,56 @@ void RoomSurfaceMap::DiscoverLevels() {
 
 void RoomSurfaceMap::CollectVotes(const Vector3& origin, float weight) {
     votes.Clear();
-    SurfaceLevel* trustedFloor = floor.IsTrusted() ? floor.Level() : nullptr;
+    const int trustedFloor = floor.IsTrusted() ? IndexOf(floor.Level()) : NoLevel;
     const SurfaceLevel* reference = floor.Reference();
 
     for (const Point& point : points) {
-        if (point.Is(Reflection) && trustedFloor) VoteOf(*trustedFloor, point.cell).weak = true;
+        if (point.Is(Reflection) && trustedFloor != NoLevel) VoteOf(trustedFloor, point.cell).weak = true;
         if (point.Is(CanHit)) {
-            if (SurfaceLevel* level = LevelHitBy(point.position.y, DepthNoise::HitTolerance(point.distance))) {
-                ++VoteOf(*level, point.cell).hits;
-                if (reference) NoteSeenThrough(*level, *reference, origin, point.position, weight);
+            const int hit = LevelHitBy(point.position.y, DepthNoise::HitTolerance(point.distance));
+            if (hit != NoLevel) {
+                ++VoteOf(hit, point.cell).hits;
+                if (reference) NoteSeenThrough(*levels[hit], *reference, origin, point.position, weight);
             }
         }
         if (point.Is(CanCarve)) Carve(origin, point, trustedFloor);
     }
 }
 
-SurfaceLevel* RoomSurfaceMap::LevelHitBy(float y, float tolerance) const {
-    SurfaceLevel* nearest = nullptr;
+int RoomSurfaceMap::IndexOf(const SurfaceLevel* level) const {
+    const auto at = std::find_if(levels.begin(), levels.end(), [&](const auto& each) { return each.get() == level; });
+    return at == levels.end() ? NoLevel : static_cast<int>(at - levels.begin());
+}
+
+int RoomSurfaceMap::LevelHitBy(float y, float tolerance) const {
+    int nearest = NoLevel;
     float nearestDistance = Infinity;
-    for (const auto& level : levels) {
-        const float distance = std::abs(level->Height() - y);
-        if (distance > tolerance || distance >= nearestDistance || level->IsSuppressed()) continue;
-        nearest = level.get();
+    for (int i = 0; i < std::ssize(levels); ++i) {
+        const float distance = std::abs(levels[i]->Height() - y);
+        if (distance > tolerance || distance >= nearestDistance || levels[i]->IsSuppressed()) continue;
+        nearest = i;
         nearestDistance = distance;
     }
     return nearest;
 }
 
 /// The ray was free all the way to its point, so no level that it crossed has a surface there.
-void RoomSurfaceMap::Carve(const Vector3& origin, const Point& point, const SurfaceLevel* trustedFloor) {
+void RoomSurfaceMap::Carve(const Vector3& origin, const Point& point, int trustedFloor) {
     const float margin = DepthNoise::MissMargin(point.distance);
-    for (const auto& level : levels) {
-        const float cameraAbove = origin.y - level->Height();
-        const float pointAbove = point.position.y - level->Height();
-        if (cameraAbove * pointAbove >= 0.0f || level.get() == trustedFloor || level->IsSuppressed()) continue;
-        if (std::abs(pointAbove) <= margin + (level->IsConfirmed() ? 0.0f : UnconfirmedMissMargin)) continue;
+    for (int i = 0; i < std::ssize(levels); ++i) {
+        const SurfaceLevel& level = *levels[i];
+        const float cameraAbove = origin.y - level.Height();
+        const float pointAbove = point.position.y - level.Height();
+        if (cameraAbove * pointAbove >= 0.0f || i == trustedFloor || level.IsSuppressed()) continue;
+        if (std::abs(pointAbove) <= margin + (level.IsConfirmed() ? 0.0f : UnconfirmedMissMargin)) continue;
         const Vector3 crossing = origin + (point.position - origin) * (cameraAbove / (cameraAbove - pointAbove));
-        ++VoteOf(*level, MapCells::CellOf(crossing)).misses;
+        ++VoteOf(i, MapCells::CellOf(crossing)).misses;
     }
 }
 
-RoomSurfaceMap::Vote& RoomSurfaceMap::VoteOf(SurfaceLevel& level, const Vector2Int& cell) {
-    Vote& vote = votes[VoteKeyOf(level, cell)];
-    vote.level = &level;
+RoomSurfaceMap::Vote& RoomSurfaceMap::VoteOf(int levelIndex, const Vector2Int& cell) {
+    Vote& vote = votes[VoteKeyOf(levelIndex, cell)];
+    vote.level = levels[levelIndex].get();
     vote.cell = cell;
     return vote;
 }

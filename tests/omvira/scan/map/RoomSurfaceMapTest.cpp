@@ -113,6 +113,22 @@ TEST_F(RoomSurfaceMapTest, ACellChangesOnceAFrameAndHitsWinTies) {
     EXPECT_FLOAT_EQ(map.CheckedArea(), 0.0025f);
 }
 
+TEST_F(RoomSurfaceMapTest, TheVotesOfTwoLevelsNeverMixHoweverManyLevelsCameBefore) {
+    const SurfaceLevel& floor = AddFloor();
+    for (int lastId = floor.Id(); lastId < 0xffff; Idle(1)) {
+        for (int i = 0; i < 900 && lastId < 0xffff; ++i)
+            lastId = map.EnsureLevel(2.0f + 0.1f * static_cast<float>(i)).Id();
+    }
+    const SurfaceLevel& table = map.EnsureLevel(0.75f);
+    ASSERT_EQ(table.Id(), 0x10000);
+
+    const Vector3 onFloor(-0.49f, 0.0f, 1.01f);
+    const Vector3 underTable = Eye + (WithY(onFloor, 0.75f) - Eye) * 2.0f;
+    map.Integrate(FrameOf({onFloor, underTable}));
+    EXPECT_FLOAT_EQ(floor.GetLogOdds(MapCells::CellOf(onFloor)), 0.2f);
+    EXPECT_FLOAT_EQ(table.GetLogOdds(MapCells::CellOf(onFloor)), -0.15f);
+}
+
 TEST_F(RoomSurfaceMapTest, APointUnderConfirmedFloorIsItsReflection) {
     const SurfaceLevel& floor = AddFloor();
     const Vector3 crossing(0.52f, 0.0f, 1.02f);
