@@ -14,6 +14,7 @@ bool DepthSnapshot::CopyFrom(const ar::CpuImage& depthImage, const ar::CpuImage&
 
 bool DepthSnapshot::CopyFrom(std::span<const std::uint16_t> millimeters, std::span<const std::uint8_t> confidences,
                              int newWidth, int newHeight) {
+    ready = false;
     const std::int64_t count = std::int64_t{newWidth} * newHeight;
     if (newWidth <= 0 || newHeight <= 0 || std::ssize(millimeters) < count || std::ssize(confidences) < count) {
         return false;

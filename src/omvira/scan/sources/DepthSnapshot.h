@@ -17,7 +17,7 @@ public:
     /// Clears `ready`. Fails, and keeps the old pixels, unless both images are whole and belong together.
     bool CopyFrom(const ar::CpuImage& depthImage, const ar::CpuImage& confidenceImage);
 
-    /// From packed rows. Fails when either array is shorter than the size claims.
+    /// From packed rows. Clears `ready`, and fails when either array is shorter than the size claims.
     bool CopyFrom(std::span<const std::uint16_t> millimeters, std::span<const std::uint8_t> confidences, int newWidth,
                   int newHeight);
 

@@ -59,8 +59,12 @@ TEST_F(DepthSnapshotTest, RefusesImagesThatAreNotWhatTheyClaim) {
         EXPECT_FALSE(snapshot.CopyFrom(badDepth, confidence));
         EXPECT_FALSE(snapshot.CopyFrom(depth, badConfidence));
     }
+    snapshot.ready = true;
     EXPECT_FALSE(snapshot.CopyFrom(millimeters, confidences, 3, 2));
+    EXPECT_FALSE(snapshot.ready);
+    snapshot.ready = true;
     EXPECT_TRUE(snapshot.CopyFrom(millimeters, confidences, 2, 2));
+    EXPECT_FALSE(snapshot.ready);
 }
 
 TEST(CameraPoseBuffer, TakesANearPoseOrBlendsTwoThatAreCloseInTime) {
