@@ -1,6 +1,8 @@
 #include "ar/Plane.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "omvira/content/OmviraObject.h"
+#include "omvira/core/texts/StatusMessages.h"
 #include "omvira/interaction/ObjectManipulator.h"
 #include "omvira/scan/MapFrame.h"
 #include "omvira/scan/map/RoomSurfaceMap.h"
@@ -291,6 +293,30 @@ TEST_F(RoomScannerTest, ADragTakesTheHolderToAnotherLevelAndAResetUnbindsItUntil
     manager->ClearPlacedObjects();
     RunFrames();
     EXPECT_EQ(scanner->HolderCount(), 0);
+}
+
+TEST_F(RoomScannerTest, WithAModelTheManagerCountsItsSurfacesHangsWallsOnAnchorsAndChecksItAfterALongLoss) {
+    Scan();
+    RunSeconds(0.25f);
+    EXPECT_EQ(manager->Status(), StatusMessages::TapToPlace) << "no AR plane, but scanned surfaces";
+
+    const PlacementParent floor = manager->CreatePlacementParent({{0.0f, 0.0f, 1.0f}});
+    const PlacementParent wall = manager->CreateWallPlacementParent({{0.0f, 1.0f, 3.0f}});
+    EXPECT_EQ(scanner->HolderCount(), 1);
+    EXPECT_EQ(floor.parent, floor.anchorHolder);
+    ASSERT_NE(wall.anchorHolder, nullptr);
+    EXPECT_EQ(wall.anchorHolder->Name(), "Anchor");
+
+    const auto loseTracking = [&](float seconds) {
+        provider.frame.notTracking = ar::NotTrackingReason::TooFewFeatures;
+        RunSeconds(seconds);
+        provider.frame.notTracking = ar::NotTrackingReason::None;
+        RunFrames();
+    };
+    loseTracking(1.9f);
+    EXPECT_FALSE(scanner->IsVerifying());
+    loseTracking(2.0f);
+    EXPECT_TRUE(scanner->IsVerifying());
 }
 
 TEST(SurfaceBindings, AHolderFollowsItsLevelThroughAMergeAndStaysWhenItIsGone) {
