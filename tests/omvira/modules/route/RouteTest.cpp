@@ -103,6 +103,15 @@ TEST_F(Route, AStopIsDecoratedOnceAndItsLabelComesAndGoesWithTheContent) {
     content.Destroy();
     app.RunFrames(1);
     EXPECT_EQ(labels(Lookup::IncludeInactive), 0U);
+
+    // Content that is found while hidden gets its label hidden, until the content shows.
+    SceneObject& hidden = SceneObject::Create("Hidden content");
+    hidden.SetActive(false);
+    RouteStopView::Attach(hidden, stop, Vector2(0.2f), nullptr);
+    EXPECT_EQ(labels(Lookup::IncludeInactive), 1U);
+    EXPECT_EQ(labels(Lookup::ActiveOnly), 0U);
+    hidden.SetActive(true);
+    EXPECT_EQ(labels(Lookup::ActiveOnly), 1U);
 }
 
 // Only a closed mesh whose faces all look outwards has its true volume as the sum over its triangles.

@@ -75,7 +75,7 @@ void LightHunterGame::BuildRoomList() {
     for (const SchoolRoom* room : rooms) {
         const UIElementPtr row = Row(panels->roomList, Align::Center);
         row->style.margin.top = 5;
-        const UIElementPtr dot = Box(row, LitDot, 2);
+        const UIElementPtr dot = Box(row, Rgb(255, 235, 4), 2);
         dot->style.width = dot->style.height = 10;
         dot->style.margin.right = 8;
         panels->roomRows.push_back({dot, Text(row, room->RoomName(), 12, Colors::White, Weight::Normal)});
