@@ -228,6 +228,29 @@ TEST(EditPanel, EditsResetsAndDeletesTheSelectedObject) {
     EXPECT_FALSE(app.Hud().FindVisible("edit-panel"));
 }
 
+TEST(EditPanel, OffersOnlyWhatTheSelectedContentAllows) {
+    const std::string poster = std::string(OMVIRA_SOURCE_DIR) + "/scenes/sandbox/posters/whale.png";
+    TestApp app(R"({
+        "objects": [ { "name": "Sign", "primitive": "cube", "position": [-0.4, 0.1, 0.4], "scale": [0.2, 0.2, 0.2],
+                       "components": { "InfoCard": { "info": { "title": "Welcome", "body": "Read me." } } } } ],
+        "config": { "imageTargets": [ { "name": "Map", "widthMeters": 0.3, "texture": ")" +
+                poster + R"(" } ] } })");
+    const auto shows = [&](std::string_view name) { return app.Hud().FindVisible(name) != nullptr; };
+
+    app.Play(R"(tap "Sign"
+                expect "Read me."
+                press "Hide Card"
+                expect "Show Card")");
+    EXPECT_FALSE(shows("edit-values") || shows("edit-scale") || shows("edit-rotate-left") || shows("edit-raise") ||
+                 shows("edit-reset"));
+    EXPECT_FALSE(app.Hud().Root()->Find<Slider>("edit-scale")->Enabled());
+    EXPECT_FALSE(shows("edit-delete") || shows("edit-media"));
+
+    app.Play(R"(tap "Map Content")");
+    EXPECT_TRUE(shows("edit-values") && shows("edit-scale") && shows("edit-rotate-left") && shows("edit-reset"));
+    EXPECT_FALSE(shows("edit-delete") || shows("edit-media")) << "image content is not deleted and has no media";
+}
+
 TEST(EditPanel, LeavesNoLiveButtonWhenAnElementIsMissing) {
     TestApp app(CratesWithOwnHud, HudWithout("edit-reset"));
     EXPECT_TRUE(app.HasLogged("OmviraHUD is missing Button 'edit-reset'."));
