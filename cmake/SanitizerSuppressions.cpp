@@ -7,7 +7,9 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 /// Pango finds fonts on threads of its own and hands them over under GLib's locks, which ThreadSanitizer cannot see.
+/// Mesa's software rasteriser draws on threads of its own, and its fences are counted with atomics of its own.
 extern "C" const char* __tsan_default_suppressions() {
     return "race:libglib-2.0.so\n"
-           "race:libfontconfig.so\n";
+           "race:libfontconfig.so\n"
+           "race:swrast_dri.so\n";
 }
