@@ -24,13 +24,21 @@ install_missing() {
     done <"$root/scripts/packages.txt"
     ((${#missing[@]})) || return 0
 
-    local as_root=()
-    if ((EUID != 0)); then
+    local update=(apt-get -qq update)
+    # It waits for the lock that a desktop's own updates may hold just after login, rather than failing at once.
+    local install=(env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600 install -y
+        --no-install-recommends "${missing[@]}")
+    if ((EUID == 0)); then
+        "${update[@]}" >&2
+        "${install[@]}" >&2
+    elif command -v sudo >/dev/null; then
         say "That takes root's rights, so apt-get runs through sudo."
-        as_root=(sudo)
+        sudo "${update[@]}" >&2
+        sudo "${install[@]}" >&2
+    else
+        say "That takes root's rights, and sudo is not installed, so su asks for root's password."
+        su root -c "${update[*]} && ${install[*]}" >&2
     fi
-    "${as_root[@]}" apt-get update -qq >&2
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
 # build PRESET TARGET [CMAKE_ARGUMENT...]
