@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -31,8 +30,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Arguments = std::vector<std::string>;
 
-constexpr int FramesPerView = 30;
-constexpr int DrawingsOfAView = 3;
+/// The last frames of every stretch are drawn one after the other, as a window draws them. The first of them also
+/// compiles and uploads all that the stretch brought, so only those after it are timed: each of them uploads just what
+/// is new in its own frame, as the camera's depth or a video's picture.
+constexpr int FramesPerStretch = 30;
+constexpr int DrawnInARow = 4;
 constexpr std::chrono::milliseconds WatchInterval{2};
 
 double MsSince(Clock::time_point start) {
@@ -74,15 +76,7 @@ DrawTime TimeDrawing(platform::GlGraphics& graphics, const DrawList& list) {
     return {MsSince(start), 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC};
 }
 
-/// A view's first drawing also compiles and uploads what is new in it. The median of a few leaves that out.
-DrawTime TimeView(platform::GlGraphics& graphics, const DrawList& list) {
-    std::array<DrawTime, DrawingsOfAView> times;
-    for (DrawTime& time : times) time = TimeDrawing(graphics, list);
-    std::ranges::sort(times, {}, &DrawTime::ms);
-    return times[times.size() / 2];
-}
-
-/// Times every frame of the tour up to its finished draw list, and draws some of them.
+/// Times every frame of the tour from its start up to its finished draw list, and draws some of them after it.
 void TimeFrames(const Options& options, benchmark::UserCounters& counters) {
     const LogRecorder log;
     Application application(options);
@@ -94,21 +88,33 @@ void TimeFrames(const Options& options, benchmark::UserCounters& counters) {
     const Subscription timing = application.Scene().Drawing.Subscribe([&] {
         const DrawList list = DrawList::Collect();
         own.push_back(MsSince(frameStart));
-        if (own.size() % FramesPerView == 0) {
-            const DrawTime view = TimeView(application.Machine().graphics, list);
-            drawn.push_back(own.back() + view.ms);
-            drawnCpu.push_back(view.cpuMs);
+        const auto framesToGo = (FramesPerStretch - own.size() % FramesPerStretch) % FramesPerStretch;
+        if (framesToGo < DrawnInARow) {
+            const DrawTime drawing = TimeDrawing(application.Machine().graphics, list);
+            if (framesToGo < DrawnInARow - 1) {
+                drawn.push_back(own.back() + drawing.ms);
+                drawnCpu.push_back(drawing.cpuMs);
+            }
         }
         frameStart = Clock::now();
     });
     TourPlayer player(application, log);
     player.RunFrame();
-    Tour(ReadFile(options.tour), options.tour).Play(player);
+
+    // A line at a time, so that a step which runs no frame, as a picture or a report, does not count as the next
+    // frame's work. The blank lines before each keep its number in a message.
+    std::istringstream lines(ReadFile(options.tour));
+    std::string before;
+    for (std::string line; std::getline(lines, line); before += '\n') {
+        const std::size_t framesBefore = own.size();
+        Tour(before + line, options.tour).Play(player);
+        if (own.size() == framesBefore) frameStart = Clock::now();
+    }
 
     counters["ownMs"] = Median(own);
     counters["drawnMs"] = Median(drawn);
     counters["drawnCpuMs"] = Median(drawnCpu);
-    counters["slowestViewMs"] = std::ranges::max(drawn);
+    counters["slowestDrawnMs"] = std::ranges::max(drawn);
 }
 
 /// 0 once the process has ended.
@@ -143,23 +149,31 @@ Arguments With(Arguments arguments, const Arguments& more) {
     return arguments;
 }
 
-/// From starting the program in a window until a tour's first step, which follows the first frame.
-double FirstFrameMs(const Arguments& program, const TempFolder& folder) {
+struct Start {
+    double firstFrameMs = 0.0;
+    double residentMB = 0.0;
+};
+
+/// Times the program in a window from its start until a tour's first step, which follows the first frame.
+Start StartInWindow(const Arguments& program, const TempFolder& folder) {
     const std::string tour = folder.Write("first.tour", "report first.json");
     const auto start = std::filesystem::file_time_type::clock::now();
-    RunProcess(With(program, {"--tour", tour}));
+    const double residentMB = RunProcess(With(program, {"--tour", tour}));
     const auto reported = std::filesystem::last_write_time(std::filesystem::path(folder.Path()) / "first.json");
-    return std::chrono::duration<double, std::milli>(reported - start).count();
+    return {std::chrono::duration<double, std::milli>(reported - start).count(), residentMB};
 }
 
+/// The whole tour runs headless, as fast as it can: in a window it would take as long as it says. That draws only for
+/// its pictures, and has no window or sound, so the start in a window is watched too.
 void PlayScene(benchmark::State& state, const std::string& scene, const std::string& tour) {
     const TempFolder folder;
     const Arguments program = With(ArgumentsFor(scene, tour), {"--out", folder.Path()});
     const Arguments wholeTour = With(program, {"--headless", "--tour", tour});
 
     for ([[maybe_unused]] auto iteration : state) {
-        state.counters["firstFrameMs"] = FirstFrameMs(program, folder);
-        state.counters["residentMB"] = RunProcess(wholeTour);
+        const Start start = StartInWindow(program, folder);
+        state.counters["firstFrameMs"] = start.firstFrameMs;
+        state.counters["residentMB"] = std::max(start.residentMB, RunProcess(wholeTour));
         TimeFrames(ParseCommandLine(Pointers(wholeTour)).value(), state.counters);
     }
 }
@@ -176,6 +190,8 @@ const bool AreRegistered = [] {
         Register(scene, "desktop");
         Register(scene, "ar");
     }
+    Register("sandbox", "desktop-posters");
+    Register("sandbox", "ar-posters");
     Register("sandbox", "ar-scan");
     Register("design", "ar-filters");
     return true;
