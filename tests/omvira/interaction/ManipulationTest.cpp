@@ -37,6 +37,8 @@ protected:
 };
 
 TEST_F(Manipulator, ScalesWithinLimitsThatWereGivenInReverse) {
+    EXPECT_EQ(SceneObject::Create("Plain").AddComponent<ObjectManipulator>().ScaleLimits(), Vector2(0.2f, 5.0f))
+        << "before anything sets them";
     EXPECT_EQ(manipulator.ScaleLimits(), Limits);
     manipulator.SetScaleMultiplier(10.0f);
     EXPECT_THAT(object.LocalScale(), IsNear(Vector3(10.0f)));
