@@ -1,5 +1,11 @@
 // Linked into every program of a sanitized build. Only what a third-party library does on its own belongs here.
 
+/// The leak check finds the thread-local blocks of libraries loaded at run time by watching `__tls_get_addr`. With
+/// those that the GL driver loads, that record can hold a wild range, and the check then crashes as the program ends.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 /// Fontconfig holds its patterns by offsets, which a leak check cannot follow, and SDL leaves D-Bus's globals behind.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n"
