@@ -1,7 +1,7 @@
 // Linked into every program of a sanitized build. Only what a third-party library does on its own belongs here.
 
-/// The leak check finds the thread-local blocks of libraries loaded at run time by watching `__tls_get_addr`. With
-/// those that the GL driver loads, that record can hold a wild range, and the check then crashes as the program ends.
+/// The leak check finds the thread-local blocks of libraries loaded at run time by watching `__tls_get_addr`. Here that
+/// record can hold a wild range, and the check then crashes as the program ends.
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
