@@ -5,6 +5,8 @@
 #include "ar/Occlusion.h"
 #include "ar/Plane.h"
 #include "ar/RaycastManager.h"
+#include "engine/ui/UIDocument.h"
+#include "omvira/content/OmviraObject.h"
 #include "omvira/core/OmviraManager.h"
 #include "omvira/placement/ARPlaneSurfaces.h"
 #include "support/Near.h"
@@ -64,6 +66,23 @@ TEST_P(ArMode, ATapPlacesOnATableAtItsGroupsHeightOnTheFloorAndOnAWall) {
     const Vector3 towardsWall = YawRotation(110.0f) * Axis::Forward;
     EXPECT_THAT(app.Object("Anchor").Position(), IsNear(WithY(towardsWall * 3.0f, 1.4f), 0.02f));
     EXPECT_THAT(app.Object("Anchor").Forward(), IsNear(-towardsWall, 0.01f));
+}
+
+TEST_P(ArMode, ATapOnTheStatusLineKeepsOffTheFloorBehindItButOneBelowTheBarPlaces) {
+    TestApp app(SceneWith(), Classroom());
+    app.Play("move 0 1.4 0 0 75 1\nwait 3");
+    ASSERT_TRUE(app.Shows("Tap a highlighted surface"));
+    const auto tapAt = [&](const Vector2& screenPoint) {
+        const Vector2 fraction = screenPoint / ScreenSize();
+        app.Play(fmt::format("tap {} {}", fraction.x, fraction.y));
+        return app.Application().Scene().Find<omvira::OmviraObject>() != nullptr;
+    };
+    const UIElement& root = *app.Hud().Root();
+
+    const Rect status = app.Hud().ScreenRect(*root.Find("status"));
+    EXPECT_FALSE(tapAt(status.Center())) << "the tap on the status reached the floor";
+    const Rect bar = app.Hud().ScreenRect(*root.Find("top-bar"));
+    EXPECT_TRUE(tapAt({status.Center().x, bar.y - status.height})) << "the floor below the bar took no tap";
 }
 
 TEST_P(ArMode, AnObjectStaysPutWhileThePhoneWalksRoundItAndTheMapDrifts) {

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "app/Locations.h"
@@ -72,6 +73,23 @@ TEST(Hud, ANewToastReplacesTheOldOneAndItsTime) {
     EXPECT_TRUE(app.Shows("second"));
     app.RunSeconds(0.2f);
     EXPECT_FALSE(app.Shows("second"));
+}
+
+TEST(Hud, ThePlatesThatStayKeepClicksFromTheSceneButTheToastLetsThemThrough) {
+    const std::pair<const char*, bool> cases[] = {
+        {"status", true}, {"info-line", true}, {"subtitle", true}, {"toast", false}};
+    for (const auto& [name, blocks] : cases) {
+        TestApp app(Crates);
+        auto& hud = app.Find<OmviraHUD>();
+        hud.SetInfoLine(nullptr, "An info line.");
+        hud.SetSubtitle(nullptr, "A subtitle.");
+        hud.ShowToast("A toast.");
+
+        const Vector2 point = app.Hud().ScreenRect(*app.Hud().Root()->Find(name)).Center() / ScreenSize();
+        app.Play(fmt::format("tap {} {}", point.x, point.y));
+        const bool reachedScene = app.Application().Scene().Find<OmviraObject>() || app.Shows("Click on the grid.");
+        EXPECT_NE(reachedScene, blocks) << name;
+    }
 }
 
 TEST(Hud, ButtonsAndHelpFollowTheMode) {

@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UIDocument.h"
 #include "omvira/hud/OmviraHUD.h"
 #include "omvira/interaction/InteractionController.h"
@@ -67,6 +68,7 @@ void EcoGameBase::OnModeReady(OmviraMode mode) {
     } else if (IsPlaced()) {
         Restart();
     }
+    ShowPlates();
 }
 
 void EcoGameBase::OnPlaced() {
@@ -80,8 +82,13 @@ void EcoGameBase::Update() {
     if (state == RoundState::Playing) Refresh();
 }
 
+void EcoGameBase::LateUpdate() {
+    ShowPlates();
+}
+
 void EcoGameBase::OnModuleDisabled() {
     for (const UIElementPtr& element : std::exchange(hiddenHud, {})) element->style.visible.reset();
+    plates.clear();
     if (InteractionController* interaction = Interaction()) interaction->RemoveTapHandler(this);
     if (layer) std::exchange(layer, nullptr)->RemoveFromParent();
     RestoreFog();
@@ -134,13 +141,23 @@ UIElementPtr EcoGameBase::Logos(const UIElementPtr& parent, float height, LogoLa
     return logos;
 }
 
-void EcoGameBase::ShadeInAR(const UIElementPtr& element, const Color& dark, float rimHeight) const {
+void EcoGameBase::ShadeInAR(const UIElementPtr& element, const Color& dark, float rimHeight) {
     if (!IsAR()) return;
     Style& style = element->style;
     style.backgroundColor = dark.WithAlpha(0.85f);
     style.radius = 8;
     style.padding = {8, rimHeight};
     style.margin = {-8, -rimHeight};  // the text stays where it was pinned
+    if (LabelPtr label = std::dynamic_pointer_cast<Label>(element)) {
+        plates.push_back({std::move(label), *style.backgroundColor});
+        ShowPlates();
+    }
+}
+
+void EcoGameBase::ShowPlates() const {
+    for (const auto& [label, color] : plates) {
+        label->style.backgroundColor = label->Text().empty() ? Colors::Clear : color;
+    }
 }
 
 void EcoGameBase::BuildLayer(UIElement& root) {

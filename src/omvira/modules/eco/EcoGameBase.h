@@ -83,8 +83,8 @@ protected:
     /// Adds those of the two logos that the scene names.
     UIElementPtr Logos(const UIElementPtr& parent, float height, LogoLayout layout = LogoLayout::Row) const;
     /// For light text without a panel: in AR, where the room behind it may be as light, it gets a plate of that colour.
-    /// The plate reaches `rimHeight` UI pixels above and below it.
-    void ShadeInAR(const UIElementPtr& element, const Color& dark, float rimHeight = 0.0f) const;
+    /// The plate reaches `rimHeight` UI pixels above and below it. A label's plate shows only while it has text.
+    void ShadeInAR(const UIElementPtr& element, const Color& dark, float rimHeight = 0.0f);
 
 private:
     struct PropHit {
@@ -92,13 +92,21 @@ private:
         Vector3 point;
     };
 
+    struct Plate {
+        LabelPtr label;
+        Color color;
+    };
+
     void OnModeReady(OmviraMode mode) final;
     void OnPlaced() final;
     void Update() final;
+    /// After everything that may set a text this frame.
+    void LateUpdate() final;
 
     void BuildLayer(UIElement& root);
     void HideOmviraControls(const UIElement& root, OmviraMode mode);
     void HideHud(const UIElementPtr& element);
+    void ShowPlates() const;
     [[nodiscard]] std::optional<PropHit> PickAt(const Vector2& screenPosition) const;
     void SaveFog();
     void RestoreFog();
@@ -109,6 +117,7 @@ private:
 
     mutable std::vector<RaycastHit> hits;
     std::vector<UIElementPtr> hiddenHud;
+    std::vector<Plate> plates;  ///< of labels, in the layer
     std::optional<Fog> savedFog;
     RoundState state = RoundState::Waiting;
     float elapsed = 0.0f;

@@ -53,6 +53,12 @@ Elements Bars(const UIElement& layer) {
     return bars;
 }
 
+bool DrawsPlate(const UIElement& element) {
+    const Style& look = element.ResolvedStyle();
+    const bool hasBorder = look.borderWidth.Total() != Vector2() && look.borderColor.value_or(Colors::Clear).a > 0.0f;
+    return look.backgroundColor.value_or(Colors::Clear).a > 0.0f || hasBorder;
+}
+
 bool Holds(const Rect& outer, const Rect& inner) {
     constexpr float Slack = 0.5f;
     return glm::all(glm::greaterThanEqual(inner.Min() + Slack, outer.Min())) &&
@@ -67,6 +73,8 @@ void ExpectWhole(const UIElement& panel) {
             const Vector2 size = MeasureText(label->Block(Infinity));
             const Rect room = label->ContentBox();
             EXPECT_TRUE(Holds(room, {room.x, room.y, size.x, size.y})) << Describe(*part) << " is wrapped or cut off";
+            EXPECT_FALSE(label->Text().empty() && DrawsPlate(*label))
+                << "a label without text draws its plate at " << label->Box().x << ", " << label->Box().y;
         }
     }
 }
