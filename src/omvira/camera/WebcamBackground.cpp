@@ -56,8 +56,9 @@ bool WebcamBackground::IsEnabledInConfig() const {
 std::optional<CameraIntrinsics> WebcamBackground::TryGetIntrinsics() const {
     if (!IsRunning() || !quad || webcam->Orientation().rotationAngle % 180 != 0) return std::nullopt;
 
+    // Until its first fitting, after the frame in which the camera opened, the quad stands at the eye.
     const float quadHeight = std::abs(quad->LocalScale().y);
-    if (quadHeight == 0.0f) return std::nullopt;
+    if (quadHeight == 0.0f || quad->LocalPosition().z <= 0.0f) return std::nullopt;
     return CameraIntrinsics::FromDisplayedImage(webcam->Width(), webcam->Height(), quad->LocalPosition().z, quadHeight);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,10 @@ public:
     /// None unless running.
     [[nodiscard]] const engine::Texture* Texture() const { return IsRunning() ? webcam->Picture().get() : nullptr; }
     [[nodiscard]] bool IsFlippedVertically() const { return webcam && webcam->Orientation().isVerticallyMirrored; }
+    /// The picture is shown turned by half a turn.
+    [[nodiscard]] bool IsUpsideDown() const {
+        return webcam && std::abs(webcam->Orientation().rotationAngle) % 360 == 180;
+    }
 
     /// None unless the picture is running and fitted, and does not lie on its side.
     [[nodiscard]] std::optional<CameraIntrinsics> TryGetIntrinsics() const;

@@ -4,10 +4,17 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/BackgroundTasks.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "omvira/camera/DesktopImageTargetSimulator.h"
 #include "omvira/camera/WebcamBackground.h"
 #include "omvira/camera/recognition/ImageTargetDetectors.h"
 #include "omvira/camera/recognition/WebcamImageTracking.h"
+#include "omvira/core/OmviraManager.h"
+#include "omvira/core/config/OmviraConfig.h"
+#include "omvira/core/theme/OmviraTheme.h"
 #include "support/FoundImages.h"
 #include "support/Media.h"
 #include "support/Near.h"
@@ -164,6 +171,103 @@ TEST_F(RecognitionThread, TheEndOfTheAppWaitsForARunningAnalysis) {
     StallAnalysis([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
     app.reset();
     EXPECT_TRUE(script.isReleased);
+}
+
+/// Finds a black dot and a grey one beside it in the picture. The content stands a little way along the ray through the
+/// black dot, with its forward axis towards the grey one.
+class MarkerDetector final : public IImageTargetDetector {
+public:
+    static constexpr float Distance = 0.8f;  ///< metres
+
+    std::vector<std::string> SetTargets(const std::vector<DetectorTarget>& targets) override {
+        return {targets.at(0).name};
+    }
+
+    std::vector<ImageDetection> Detect(const std::vector<std::uint8_t>& gray, int width, int,
+                                       const CameraIntrinsics& intrinsics) override {
+        const auto pixelOf = [&](auto isLevel) {
+            const auto index = static_cast<int>(std::ranges::find_if(gray, isLevel) - gray.begin());
+            return Vector2(static_cast<float>(index % width), static_cast<float>(index / width)) + 0.5f;
+        };
+        const Vector2 dot = pixelOf([](std::uint8_t level) { return level < 64; });
+        const Vector2 tip = pixelOf([](std::uint8_t level) { return level > 96 && level < 160; });
+        const Vector2 toDot = (dot - intrinsics.principal) / intrinsics.focal;
+        const Vector2 toTip = tip - dot;
+        return {{"Marker",
+                 {Vector3(toDot.x, -toDot.y, 1.0f) * Distance, LookRotation({toTip.x, -toTip.y, 0.0f}, Axis::Back)}}};
+    }
+};
+
+/// A camera whose picture lies as the test says.
+struct TurningCamera final : DeviceCameras {
+    struct Stream final : VideoStream {
+        explicit Stream(const TurningCamera& owner) : camera(owner) {}
+        std::optional<VideoFrame> TryAdvance(double) override { return camera.picture; }
+        const TurningCamera& camera;
+    };
+
+    std::vector<CameraDevice> List() override { return {{"Camera"}}; }
+    std::unique_ptr<VideoStream> Open(const std::string&, const CameraFormat&) override {
+        return std::make_unique<Stream>(*this);
+    }
+
+    VideoFrame picture;
+};
+
+struct MarkerTracking : testing::Test {
+    MarkerTracking() {
+        ImageTargetDetectors::Factory = [] { return std::make_unique<MarkerDetector>(); };
+    }
+    ~MarkerTracking() override { ImageTargetDetectors::Factory = nullptr; }
+};
+
+TEST_F(MarkerTracking, PutsTheContentWhereThePictureShowsTheMarkerHoweverItIsTurned) {
+    // From the bottom left of the picture as it is delivered.
+    const Vector2Int dot(24, 50);
+    const Vector2Int tip = dot + Vector2Int(5, 3);
+
+    for (const int rotation : {0, 180}) {
+        SCOPED_TRACE(testing::Message() << "turned by " << rotation);
+        TurningCamera cameras;
+        cameras.picture = {Image(128, 72, Color32{255, 255, 255, 255}), {.rotationAngle = rotation}};
+        cameras.picture.image.At(dot.x, dot.y) = Color32{0, 0, 0, 255};
+        cameras.picture.image.At(tip.x, tip.y) = Color32{128, 128, 128, 255};
+        Scene scene{{.cameras = &cameras}};
+
+        auto config = std::make_shared<OmviraConfig>();
+        config->imageTargets.push_back(ImageTargetItem{
+            .name = "Marker",
+            .texture = std::make_shared<engine::Texture>("Marker", Image(64, 64, Color32{128, 128, 128, 255}))});
+        auto theme = std::make_shared<OmviraTheme>();
+        theme->imageTargetMaterial = Material::Create(std::make_shared<Shader>());
+        SceneObject& session = SceneObject::Create("Session");
+        session.SetActive(false);
+        auto& manager = session.AddComponent<OmviraManager>();
+        manager.Initialize({.config = config, .theme = theme});
+
+        SceneObject& view = SceneObject::Create("View");
+        auto& camera = view.AddComponent<Camera>();
+        auto& feed = view.AddComponent<WebcamBackground>();
+        feed.Initialize(&camera, &manager);
+        scene.Wake();
+        ASSERT_TRUE(WebcamImageTracking::TryCreate(view, manager, feed, camera));
+        for (int frame = 0; frame < 5; ++frame) {
+            scene.RunFrame(0.1);
+            BackgroundTasks::WaitForAll();
+        }
+
+        // Where the quad shows a pixel's centre, seen from the view camera.
+        const SceneObject& quad = *view.FindChild("Camera Image");
+        const auto shown = [&](const Vector2Int& pixel) {
+            const Vector2 uv = (Vector2(pixel) + 0.5f) / Vector2(128.0f, 72.0f);
+            return view.InverseTransformPoint(quad.TransformPoint(Vector3(uv - 0.5f, 0.0f)));
+        };
+        const SceneObject& anchor = *view.FindChild("Webcam Image - Marker");
+        const Vector3 toDot = shown(dot);
+        EXPECT_THAT(anchor.LocalPosition(), IsNear(toDot * (MarkerDetector::Distance / toDot.z), 0.005f));
+        const Vector3 toTip = shown(tip) - toDot;
+        EXPECT_THAT(anchor.LocalRotation() * Axis::Forward, IsNear(Normalized(Vector3(toTip.x, toTip.y, 0.0f)), 0.01f));
+    }
 }
 
 TEST(BackgroundThreadDeathTest, ASuddenExitWaitsForARunningTask) {

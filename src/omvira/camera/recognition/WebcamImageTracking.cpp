@@ -1,5 +1,6 @@
 #include "omvira/camera/recognition/WebcamImageTracking.h"
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 
@@ -25,8 +26,8 @@ namespace omvira {
 struct WebcamImageTracking::Analysis {
     void Run() {
         try {
-            const auto gray =
-                GrayscaleConverter::FromColor32(picture->pixels, picture->width, picture->height, step, flip);
+            auto gray = GrayscaleConverter::FromColor32(picture->pixels, picture->width, picture->height, step, flip);
+            if (isUpsideDown) std::ranges::reverse(gray);
             detections = detector->Detect(gray, picture->width / step, picture->height / step, intrinsics);
         } catch (const std::exception& error) {
             failure = error.what();
@@ -41,6 +42,8 @@ struct WebcamImageTracking::Analysis {
     std::shared_ptr<const Image> picture;
     int step = 1;
     bool flip = false;
+    /// Turned as it is shown, the picture agrees with its intrinsics, so the poses found in it hold as they come.
+    bool isUpsideDown = false;
     CameraIntrinsics intrinsics;
 
     std::vector<ImageDetection> detections;
@@ -111,6 +114,7 @@ void WebcamImageTracking::StartAnalysis() {
     pending->picture = pixels;
     pending->step = std::max(1, pixels->width / AnalysisMaxWidth);
     pending->flip = !feed->IsFlippedVertically();
+    pending->isUpsideDown = feed->IsUpsideDown();
     pending->intrinsics = intrinsics->Scaled(1.0f / static_cast<float>(pending->step));
     BackgroundTasks::Run([analysis = pending] { analysis->Run(); });
 }

@@ -65,9 +65,9 @@ void PortalController::LateUpdate() {
     if (crossing->Update(Object().InverseTransformPoint(camera->Object().Position()))) ApplyState();
 }
 
+/// Where the user stands is kept: the parts stay as they are, and the next mode-ready makes a new crossing.
 void PortalController::OnModuleDisabled() {
-    crossing.reset();
-    ApplyState();
+    if (Manager()) Manager()->CameraImage().ResumeOcclusion(this);
     OmviraModule::OnModuleDisabled();
 }
 
@@ -100,8 +100,10 @@ void PortalController::ApplyState() const {
     show(doorClear, State() == PortalState::Outside);
     show(doorOccluder, isInside);
     show(sky, true);
-    SetInfoLine(PortalText::Line(State()));
 
+    // A placement while the portal is disabled shows its parts, but leaves the HUD and occlusion alone.
+    if (!IsModeReady()) return;
+    SetInfoLine(PortalText::Line(State()));
     if (!Manager()) return;
     if (isInside) {
         Manager()->CameraImage().PauseOcclusion(this);

@@ -145,7 +145,7 @@ TEST_P(PortalInBothModes, TheDoorShowsTheWorldFromOutsideAndTheRoomFromInside) {
     EXPECT_THAT(Look(), testing::FieldsAre(1.0f, 0.0f));
 }
 
-TEST_P(PortalInBothModes, DisabledAtAnyMomentItLeavesTheHudAndOcclusionAsItFoundThem) {
+TEST_P(PortalInBothModes, DisabledAtAnyMomentItGivesBackTheHudAndOcclusionButNotWhereTheViewerStands) {
     const std::vector<std::string> found = app.Texts();
     const bool occluded = Occludes();
 
@@ -161,7 +161,9 @@ TEST_P(PortalInBothModes, DisabledAtAnyMomentItLeavesTheHudAndOcclusionAsItFound
         EXPECT_EQ(app.Texts(), found);
         EXPECT_EQ(Occludes(), occluded);
         EXPECT_FALSE(app.Find<DesktopCameraController>().IsWalking());
-        EXPECT_NO_THROW((void)app.Object("Portal Mask"));
+        EXPECT_EQ(portal.State(), state);
+        EXPECT_EQ(portal.Object().FindChild("Portal Mask")->ActiveSelf(), state != Inside);
+        EXPECT_FALSE(portal.Object().FindChild("Portal Doorway")->ActiveSelf());
 
         // The phone is still where it was, while the desktop camera starts in front of the door again.
         portal.SetEnabled(true);
@@ -169,6 +171,17 @@ TEST_P(PortalInBothModes, DisabledAtAnyMomentItLeavesTheHudAndOcclusionAsItFound
         EXPECT_EQ(portal.State(), IsAR() ? Behind : Outside);
     }
     EXPECT_EQ(portal.Object().Children().size(), 10U) << "the parts are built once";
+
+    if (!IsAR()) return;
+    // Moved while it is disabled, the door keeps out of the HUD and of occlusion.
+    GoTo({0.0f, 1.4f, 1.0f}, 0.0f);
+    GoTo({0.0f, 1.4f, -0.5f}, 0.0f);
+    ASSERT_EQ(portal.State(), Inside);
+    portal.SetEnabled(false);
+    app.Play(R"(press "Door: Move Here")");
+    app.RunFrames(2);
+    EXPECT_FALSE(app.Shows("Portal: inside."));
+    EXPECT_EQ(Occludes(), occluded);
 }
 
 TEST(PortalController, OnTheDesktopItShowsNothingUntilPlacedAndThenStandsTheUserBeforeTheDoor) {
