@@ -185,6 +185,11 @@ private:
         if (c == ']' && !levels.empty() && !levels.back().isRecord) {
             return Fail(lastComma, "a comma after the last entry of a list: take it away");
         }
+        if ((c == '}' || c == ']') && !levels.empty()) {
+            const Level& level = levels.back();
+            if (level.isRecord) return Fail(at, fmt::format("expected the value of \"{}\" before the {}", level.key, c));
+            return Fail(at, fmt::format("expected ] to close the list that opens at {}, found }}", Where(level.open)));
+        }
         if (c == '"') {
             const std::size_t start = at;
             std::string ignored;
