@@ -253,7 +253,8 @@ TEST_F(BadInput, ThemesAndHudDocuments) {
         {"theme",
          {{R"({ "accentColor": )", R"(other.json: line 1, column 18: the file ends before the value of "accentColor")"},
           {R"({ "accent": "#FFFFFF" })", "other.json: line 1, column 3, accent: unknown key"},
-          {R"({ "groundMaterial": {} })", R"(other.json: line 1, column 21, groundMaterial: expected the key "shader")"},
+          {R"({ "groundMaterial": {} })",
+           R"(other.json: line 1, column 21, groundMaterial: expected the key "shader")"},
           {R"({ "groundMaterial": { "shader": null } })", "groundMaterial.shader: expected the name of a shader"},
           {R"({ "fillShader": "Gold" })", "other.json: line 1, column 17, fillShader: expected one of"},
           {R"({ "groundMaterial": { "shader": "Lit", "properties": { "_Gloss": 1 } } })",
@@ -263,7 +264,8 @@ TEST_F(BadInput, ThemesAndHudDocuments) {
         {"hud",
          {{R"({ "elements": [ {)", "other.json: line 1, column 17: the record that opens here is never closed"},
           {R"({ "elements": 1 })", "other.json: line 1, column 15, elements: expected a list"},
-          {R"({ "elements": [ { "nmae": "status" } ] })", "other.json: line 1, column 19, elements[0].nmae: unknown key"}}},
+          {R"({ "elements": [ { "nmae": "status" } ] })",
+           "other.json: line 1, column 19, elements[0].nmae: unknown key"}}},
     };
     for (const auto& [key, cases] : casesByKey) {
         ExpectSceneRefusals({{fmt::format(R"({{ "{}": "none.json" }})", key), key + ": expected the path of a file"}});
@@ -303,9 +305,12 @@ TEST_F(BadInput, AStepThatFailsEndsWithStatusOneAndItsLine) {
 TEST_F(BadInput, ARoomFileIsRefusedAtThePlaceOfItsMistake) {
     const std::string square = R"({ "corners": [[0, 0], [4, 0], [4, 4], [0, 4]], )";
     const Case cases[] = {
-        {R"({ "corners": [[0, 0], [4, 0]] })", "room.json: line 1, column 14, corners: expected three or more different corners"},
-        {square + R"("furniture": [{ "position": [1, 1], "size": [1, 0, 1] }] })", "room.json: line 1, column 96, furniture[0].size[1]"},
-        {square + R"("posters": [{ "name": "A", "wall": 4, "at": [1, 1] }] })", "room.json: line 1, column 83, posters[0].wall: expected"},
+        {R"({ "corners": [[0, 0], [4, 0]] })",
+         "room.json: line 1, column 14, corners: expected three or more different corners"},
+        {square + R"("furniture": [{ "position": [1, 1], "size": [1, 0, 1] }] })",
+         "room.json: line 1, column 96, furniture[0].size[1]"},
+        {square + R"("posters": [{ "name": "A", "wall": 4, "at": [1, 1] }] })",
+         "room.json: line 1, column 83, posters[0].wall: expected"},
         {square + R"("phone": { "dpeth": false } })", "dpeth"},
         {square + "\n  \"posters\": [{ \"name\": \"A\", \"wall\": 1, \"at\": [4.5, 1] }] }",
          "room.json: line 2, column 47, posters[0].at: expected a place on wall 1: at most 4 m along it and 2.7 m up"},

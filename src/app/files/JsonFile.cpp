@@ -101,7 +101,8 @@ JsonFile::JsonFile(std::string filePath)
     constexpr bool WithComments = true;
     const auto& mistake = layout->FirstMistake();
     if (mistake && !mistake->isSyntax) {
-        const std::string where = mistake->place.empty() ? mistake->where.Described() : Placed(mistake->where, mistake->place);
+        const std::string where =
+            mistake->place.empty() ? mistake->where.Described() : Placed(mistake->where, mistake->place);
         throw FileError(path, where, mistake->problem);
     }
 

@@ -29,7 +29,8 @@ bool IsLetter(char c) {
 }
 
 bool StartsWithCurlyQuote(std::string_view rest) {
-    return std::any_of(std::begin(CurlyQuotes), std::end(CurlyQuotes), [&](auto quote) { return rest.starts_with(quote); });
+    return std::any_of(std::begin(CurlyQuotes), std::end(CurlyQuotes),
+                       [&](auto quote) { return rest.starts_with(quote); });
 }
 
 /// The length of the UTF-8 sequence that begins the text, or 0 when it is none.
@@ -137,7 +138,9 @@ private:
                 at = std::min(text.find_first_of("\r\n", at), text.size());
             } else if (text.substr(at).starts_with("/*")) {
                 const std::size_t end = text.find("*/", at + 2);
-                if (end == std::string_view::npos) return Fail(at, "the comment that begins here is never closed by */");
+                if (end == std::string_view::npos) {
+                    return Fail(at, "the comment that begins here is never closed by */");
+                }
                 at = end + 2;
             } else {
                 return true;
@@ -153,8 +156,9 @@ private:
         if (level.isRecord && (expect == Expect::Colon || expect == Expect::Value)) {
             return void(Fail(at, fmt::format("the file ends before the value of \"{}\"", level.key)));
         }
-        Fail(level.open, fmt::format("the {} that opens here is never closed: a {} is missing before the end of the file",
-                                     level.Kind(), level.Closing()));
+        Fail(level.open,
+             fmt::format("the {} that opens here is never closed: a {} is missing before the end of the file",
+                         level.Kind(), level.Closing()));
     }
 
     bool Step() {
@@ -187,7 +191,9 @@ private:
         }
         if ((c == '}' || c == ']') && !levels.empty()) {
             const Level& level = levels.back();
-            if (level.isRecord) return Fail(at, fmt::format("expected the value of \"{}\" before the {}", level.key, c));
+            if (level.isRecord) {
+                return Fail(at, fmt::format("expected the value of \"{}\" before the {}", level.key, c));
+            }
             return Fail(at, fmt::format("expected ] to close the list that opens at {}, found }}", Where(level.open)));
         }
         if (c == '"') {
@@ -199,9 +205,10 @@ private:
         if (c == '.') return Fail(at, "a number begins with a digit: write 0.5, not .5");
         if (c == '+') return Fail(at, "a number takes no +: write 1, not +1");
         if (IsLetter(c)) return ReadWord();
-        return Fail(at, "expected a value here (a text in double quotes, a number, true, false, a list or a record), "
-                        "found " +
-                            Found(at));
+        return Fail(at,
+                    "expected a value here (a text in double quotes, a number, true, false, a list or a record), "
+                    "found " +
+                        Found(at));
     }
 
     bool StepInKey() {
@@ -222,9 +229,9 @@ private:
         if (!ReadText(key)) return false;
         const std::string place = Member(level.place, key);
         if (const auto earlier = level.keys.find(key); earlier != level.keys.end()) {
-            return Break(start, place,
-                         fmt::format("expected each key only once, and \"{}\" stands at {} too", key,
-                                     Where(earlier->second)));
+            return Break(
+                start, place,
+                fmt::format("expected each key only once, and \"{}\" stands at {} too", key, Where(earlier->second)));
         }
         level.keys.emplace(key, start);
         layout.keys.emplace(place, start);
@@ -321,7 +328,9 @@ private:
             }
             if (c == '\n' || c == '\r') return Unclosed(start);
             if (c == '\t') return Fail(at, "a tab stands in this text: write \\t, or spaces");
-            if (static_cast<unsigned char>(c) < 0x20) return Fail(at, "an invisible control character stands here: delete it");
+            if (static_cast<unsigned char>(c) < 0x20) {
+                return Fail(at, "an invisible control character stands here: delete it");
+            }
             const std::size_t length = SequenceLength(text.substr(at));
             if (length == 0) return Fail(at, "this text holds bytes that are not UTF-8: save the file as UTF-8");
             decoded += text.substr(at, length);
@@ -334,8 +343,9 @@ private:
         const std::string_view written = text.substr(start, at - start);
         if (std::any_of(std::begin(CurlyQuotes), std::end(CurlyQuotes),
                         [&](auto quote) { return written.find(quote) != std::string_view::npos; })) {
-            return Fail(start, "the text that begins here ends with a curly quote, as a word processor writes it: the "
-                               "files take straight double quotes \"");
+            return Fail(start,
+                        "the text that begins here ends with a curly quote, as a word processor writes it: the "
+                        "files take straight double quotes \"");
         }
         return Fail(start, "the text that begins here is never closed: a \" is missing before the end of its line");
     }
@@ -351,8 +361,9 @@ private:
             return true;
         }
         if (kind != 'u') {
-            return Fail(start, "a backslash in a text begins an escape such as \\n or \\\": write \\\\ for a backslash "
-                               "itself, or / between the folders of a path");
+            return Fail(start,
+                        "a backslash in a text begins an escape such as \\n or \\\": write \\\\ for a backslash "
+                        "itself, or / between the folders of a path");
         }
         const auto code = HexNumber(text.substr(at, 4));
         if (!code) return Fail(start, "a \\u in a text takes four hexadecimal digits, such as \\u00E9");
@@ -363,8 +374,9 @@ private:
         }
         const auto low = text.substr(at).starts_with("\\u") ? HexNumber(text.substr(at + 2, 4)) : std::nullopt;
         if (*code > 0xDBFF || !low || *low < 0xDC00 || *low > 0xDFFF) {
-            return Fail(start, "this \\u is half of a pair that stands for one character: write both halves, or the "
-                               "character itself");
+            return Fail(start,
+                        "this \\u is half of a pair that stands for one character: write both halves, or the "
+                        "character itself");
         }
         at += 6;
         AppendUtf8(decoded, 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00));
@@ -381,7 +393,9 @@ private:
         if (text[at] == '-') ++at;
         if (at < text.size() && text[at] == '0') {
             ++at;
-            if (at < text.size() && IsDigit(text[at])) return Fail(start, "a number does not begin with 0: write 7, not 07");
+            if (at < text.size() && IsDigit(text[at])) {
+                return Fail(start, "a number does not begin with 0: write 7, not 07");
+            }
         } else if (!digits()) {
             return Fail(start, "expected a digit after the -");
         }
@@ -434,7 +448,9 @@ private:
         const std::size_t length = SequenceLength(text.substr(offset));
         if (length == 0) return "a byte that is not UTF-8 (save the file as UTF-8)";
         const std::string_view character = text.substr(offset, length);
-        if (length == 1 && static_cast<unsigned char>(character.front()) < 0x20) return "an invisible control character";
+        if (length == 1 && static_cast<unsigned char>(character.front()) < 0x20) {
+            return "an invisible control character";
+        }
         return fmt::format("{}", character);
     }
 

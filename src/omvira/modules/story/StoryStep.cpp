@@ -48,7 +48,8 @@ void StoryStep::ListFields(Fields& fields) {
 
 /// A trigger that the character's animator does not map would play nothing. Every animator has been read by now.
 void StoryStep::RefuseUnmappedTrigger(AuthoredValue& value) const {
-    const Animator* animator = action == StoryAction::PlayAnimation && character ? character->TriggeredAnimator() : nullptr;
+    const Animator* animator =
+        action == StoryAction::PlayAnimation && character ? character->TriggeredAnimator() : nullptr;
     if (!animator || IsBlank(animationTrigger)) return;
 
     std::vector<std::string_view> mapped;
