@@ -14,7 +14,9 @@
 namespace app {
 namespace {
 
+using testing::AnyOf;
 using testing::HasSubstr;
+using testing::Not;
 
 struct Case {
     std::string text;
@@ -35,6 +37,7 @@ protected:
         const std::string output = testing::internal::GetCapturedStderr();
         const std::string complaint = output.substr(std::min(output.find("omvira: "), output.size()));
         EXPECT_THAT(complaint, HasSubstr(message));
+        EXPECT_THAT(complaint, Not(AnyOf(HasSubstr("literal"), HasSubstr("token"), HasSubstr("<U+"))));
         EXPECT_EQ(std::count(complaint.begin(), complaint.end(), '\n'), 1) << output;
     }
 
@@ -77,23 +80,64 @@ TEST_F(BadInput, Arguments) {
         ExpectRefusal({"--size", size}, "--size: expected WIDTHxHEIGHT");
 }
 
-TEST_F(BadInput, TextThatIsNoJson) {
+/// Each says where to mend the text, which for a missing comma is the end of the line before.
+TEST_F(BadInput, TextThatIsNoJsonIsToldInPlainWords) {
     ExpectSceneRefusals({
-        {"", "scene.json: line 1, column 1: expected JSON"},
-        {"{\n  // cut short\n  \"objects\": [", "scene.json: line 3, column 15: expected JSON"},
-        {"{\n\"objects\": [],\n}", "scene.json: line 3, column 1: expected JSON"},
-        {WithObject("\"name\": \"\xFF\""), "scene.json: line 1, column 27: expected JSON"},
-        {WithObject(R"("scale": 1e999)"), "scene.json: line 1, column 31: expected JSON (number overflow"},
-        {WithObject(R"("name": "A", "name": "B")"), "scene.json: objects[0].name: expected each key only once"},
-        {std::string(100000, '['), "expected at most 64 levels of nesting"},
+        {"", "scene.json: line 1, column 1: the file holds nothing: expected a record, such as { }"},
+        {"{\n  // cut short\n  \"objects\": [",
+         "scene.json: line 3, column 14: the list that opens here is never closed: a ] is missing"},
+        {"{ \"config\": {\n    \"showPlanesOnStart\": false\n    \"detectWalls\": true } }",
+         "scene.json: line 2, column 31: expected a comma at the end of this line, as another entry follows on line 3"},
+        {R"({ "objects": [] "config": {} })", "line 1, column 16: expected a comma here, between two entries"},
+        {"{\n\"objects\": [],\n}", "scene.json: line 2, column 14: a comma after the last entry of a record"},
+        {"{ \"objects\": [\n  { \"name\": \"A\" },\n] }", "line 2, column 18: a comma after the last entry of a list"},
+        {"{ \"config\": {\n    showPlanesOnStart: false } }",
+         R"(line 2, column 5: a name stands in double quotes: write "showPlanesOnStart")"},
+        {WithObject(R"("primitive": cube)"), R"(line 1, column 31: a text stands in double quotes: write "cube")"},
+        {"{ \u201Cobjects\u201D: [] }", "line 1, column 3: a curly quote, as a word processor writes it"},
+        {WithObject("\"name\": \"Moon\u201D"), "line 1, column 26: the text that begins here ends with a curly quote"},
+        {"{\n  # the moon\n}", "scene.json: line 2, column 3: a comment begins with //, not with #"},
+        {"{ /* the moon\n}", "line 1, column 3: the comment that begins here is never closed by */"},
+        {WithObject("\"name\": \"Moon }\n"), "line 1, column 26: the text that begins here is never closed"},
+        {R"({ 'objects': [] })", "line 1, column 3: the files take double quotes \", not single quotes '"},
+        {R"({ "objects" [] })", R"(line 1, column 12: expected a colon after "objects")"},
+        {R"({ "objects": [ } })", "line 1, column 16: expected ] to close the list that opens at line 1, column 14"},
+        {R"({ "objects": [ { "name": } ] })", R"(line 1, column 26: expected the value of "name" before the })"},
+        {"{}\n}", "line 2, column 1: expected the end of the file, since the record that holds everything closes at"},
+        {R"({ "theme": )", R"(line 1, column 12: the file ends before the value of "theme")"},
+        {WithObject(R"("active": True)"), "line 1, column 28: write true, false and null in small letters"},
+        {WithObject(R"("texture": "C:\moon.png")"), "line 1, column 32: a backslash in a text begins an escape"},
+        {WithObject("\"name\": \"\xFF\""), "line 1, column 27: this text holds bytes that are not UTF-8"},
+        {WithObject(R"("scale": 1e999)"), "line 1, column 27: this number is too large"},
+        {WithObject(R"("scale": 0,5)"), "line 1, column 28: a number takes a point, not a comma: write 1.5"},
+        {WithObject(R"("scale": 2m)"), "line 1, column 28: a number stands alone, without a unit: write 2, not 2m"},
+        {"{ \"objects\": [ {\n  \"name\": \"A\",\n  \"name\": \"B\" } ] }",
+         R"(line 3, column 3, objects[0].name: expected each key only once, and "name" stands at line 2, column 3 too)"},
+        {std::string(100000, '['), "line 1, column 65: expected at most 64 levels of nesting"},
+    });
+}
+
+/// The line and column come before the place, which counts list entries from 0.
+TEST_F(BadInput, AValueIsToldByItsLineAndColumnBeforeItsPlace) {
+    ExpectSceneRefusals({
+        {"[]", "scene.json: line 1, column 1, top level: expected a record, found a list of 0"},
+        {"{\n  \"templates\": { \"Moon\": {\n      \"scale\": [0.2, 0.2] } } }",
+         "scene.json: line 3, column 16, templates.Moon.scale: expected a list of 3 numbers, found a list of 2"},
+        {"{ \"objects\": [ { \"name\": \"Stage\", \"components\": { \"StoryStage\": { \"steps\": [\n"
+         "  { \"action\": \"Wait\" },\n  { \"action\": \"Show\", \"target\": \"Nobody\" } ] } } } ] }",
+         R"(line 3, column 33, objects[0].components.StoryStage.steps[1].target: expected the path of an object)"},
+        {"{ \"objects\": [ { \"components\": {\n    \"Light\": { \"range\": 2,\n  \"watts\": 1 } } } ] }",
+         "line 3, column 3, objects[0].components.Light.watts: unknown key"},
+        {"{ \"objects\": [ { \"components\": {\n    \"Lamp\": {} } } ] }",
+         "line 2, column 5, objects[0].components.Lamp: unknown component"},
+        {"{ \"template\": {} }", "scene.json: line 1, column 3, template: unknown key"},
     });
 }
 
 TEST_F(BadInput, UnknownKeysWrongTypesAndWildNumbers) {
     ExpectSceneRefusals({
-        {"[]", "scene.json: top level: expected a record, found a list of 0"},
         {R"({ "template": {}, "config": { "placeables": [ { "prefab": "A" } ] } })",
-         R"(scene.json: template: unknown key; expected one of "config")"},
+         R"(template: unknown key; expected one of "config")"},
         {R"({ "config": { "maxObjects": 1 } })", R"(config.maxObjects: unknown key; expected one of "placeables")"},
         {R"({ "config": { "maxPlacedObjects": 2.5 } })", "config.maxPlacedObjects: expected a whole number"},
         {R"({ "config": { "maxPlacedObjects": 18446744073709551615 } })", "expected a whole number"},
@@ -112,7 +156,26 @@ TEST_F(BadInput, UnknownKeysWrongTypesAndWildNumbers) {
          "objects[0].components.Lamp: unknown component; expected one of"},
         {WithObject(R"("components": { "Light": { "watts": 1 } })"), "objects[0].components.Light.watts: unknown key"},
         {R"({ "templates": { "Unused": { "colour": "#FFFFFF" } } })", "templates.Unused.colour: unknown key"},
+        {WithObject(R"("scale": 0)"), "objects[0].scale: expected a scale other than 0 (1 keeps the size"},
+        {WithObject(R"("scale": [1, 0, 1])"), "objects[0].scale[1]: expected a scale other than 0"},
+        {R"({ "templates": { "A": { "scale": -0.0 } } })", "templates.A.scale: expected a scale other than 0"},
+        {WithObject(R"("tiling": [2, 0])"), "objects[0].tiling: expected a tiling other than 0 on both axes"},
     });
+}
+
+TEST_F(BadInput, AStoryStepPlaysOnlyATriggerThatItsCharactersAnimatorMaps) {
+    const auto withTrigger = [](std::string_view trigger) {
+        return fmt::format(R"({{ "objects": [ {{ "components": {{ "StoryStage": {{ "steps": [
+        {{ "character": "Maya", "action": "PlayAnimation", "animationTrigger": "{}" }} ] }} }},
+      "children": [ {{ "name": "Maya", "model": "{}", "components": {{ "StoryCharacter": {{}},
+        "Animator": {{ "triggers": [ {{ "parameter": "Wave", "clip": "Wave" }} ] }} }} }} ] }} ] }})",
+                           trigger, Locations::InScenes("story/gardener.glb"));
+    };
+    ExpectSceneRefusals({{withTrigger("Wink"),
+                          "line 2, column 79, objects[0].components.StoryStage.steps[0].animationTrigger: expected "
+                          R"(one of "Wave" (the triggers that the animator of "Maya" maps), found "Wink")"}});
+    const std::string mapped = folder.Write("scene.json", withTrigger(" Wave "));
+    EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", mapped.c_str()}), Success);
 }
 
 TEST_F(BadInput, TemplatesThatDangleContainThemselvesOrExplode) {
@@ -188,19 +251,21 @@ TEST_F(BadInput, VideosSoundsAndCameraClips) {
 TEST_F(BadInput, ThemesAndHudDocuments) {
     const std::map<std::string, std::vector<Case>> casesByKey{
         {"theme",
-         {{R"({ "accentColor": )", "other.json: line 1, column 18: expected JSON"},
-          {R"({ "accent": "#FFFFFF" })", "other.json: accent: unknown key"},
-          {R"({ "groundMaterial": {} })", R"(other.json: groundMaterial: expected the key "shader")"},
+         {{R"({ "accentColor": )", R"(other.json: line 1, column 18: the file ends before the value of "accentColor")"},
+          {R"({ "accent": "#FFFFFF" })", "other.json: line 1, column 3, accent: unknown key"},
+          {R"({ "groundMaterial": {} })",
+           R"(other.json: line 1, column 21, groundMaterial: expected the key "shader")"},
           {R"({ "groundMaterial": { "shader": null } })", "groundMaterial.shader: expected the name of a shader"},
-          {R"({ "fillShader": "Gold" })", "other.json: fillShader: expected one of"},
+          {R"({ "fillShader": "Gold" })", "other.json: line 1, column 17, fillShader: expected one of"},
           {R"({ "groundMaterial": { "shader": "Lit", "properties": { "_Gloss": 1 } } })",
            "groundMaterial.properties._Gloss: unknown key"},
           {R"({ "groundMaterial": { "shader": "Lit", "properties": { "_BaseColor": 1 } } })",
            "groundMaterial.properties._BaseColor: expected a colour"}}},
         {"hud",
-         {{R"({ "elements": [ {)", "other.json: line 1, column 18: expected JSON"},
-          {R"({ "elements": 1 })", "other.json: elements: expected a list"},
-          {R"({ "elements": [ { "nmae": "status" } ] })", "other.json: elements[0].nmae: unknown key"}}},
+         {{R"({ "elements": [ {)", "other.json: line 1, column 17: the record that opens here is never closed"},
+          {R"({ "elements": 1 })", "other.json: line 1, column 15, elements: expected a list"},
+          {R"({ "elements": [ { "nmae": "status" } ] })",
+           "other.json: line 1, column 19, elements[0].nmae: unknown key"}}},
     };
     for (const auto& [key, cases] : casesByKey) {
         ExpectSceneRefusals({{fmt::format(R"({{ "{}": "none.json" }})", key), key + ": expected the path of a file"}});
@@ -240,10 +305,15 @@ TEST_F(BadInput, AStepThatFailsEndsWithStatusOneAndItsLine) {
 TEST_F(BadInput, ARoomFileIsRefusedAtThePlaceOfItsMistake) {
     const std::string square = R"({ "corners": [[0, 0], [4, 0], [4, 4], [0, 4]], )";
     const Case cases[] = {
-        {R"({ "corners": [[0, 0], [4, 0]] })", "room.json: corners: expected three or more different corners"},
-        {square + R"("furniture": [{ "position": [1, 1], "size": [1, 0, 1] }] })", "room.json: furniture[0].size"},
-        {square + R"("posters": [{ "name": "A", "wall": 4, "at": [1, 1] }] })", "room.json: posters[0].wall: expected"},
+        {R"({ "corners": [[0, 0], [4, 0]] })",
+         "room.json: line 1, column 14, corners: expected three or more different corners"},
+        {square + R"("furniture": [{ "position": [1, 1], "size": [1, 0, 1] }] })",
+         "room.json: line 1, column 96, furniture[0].size[1]"},
+        {square + R"("posters": [{ "name": "A", "wall": 4, "at": [1, 1] }] })",
+         "room.json: line 1, column 83, posters[0].wall: expected"},
         {square + R"("phone": { "dpeth": false } })", "dpeth"},
+        {square + "\n  \"posters\": [{ \"name\": \"A\", \"wall\": 1, \"at\": [4.5, 1] }] }",
+         "room.json: line 2, column 47, posters[0].at: expected a place on wall 1: at most 4 m along it and 2.7 m up"},
     };
     for (const auto& [text, message] : cases) ExpectRefusal({"--ar", folder.Write("room.json", text)}, message);
     ExpectRefusal({"--ar", "attic"}, "attic: expected a room file");

@@ -6,30 +6,25 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Prelude.h"
+#include "app/files/JsonLayout.h"
 #include "engine/core/FileError.h"
 #include "engine/core/Files.h"
 
 namespace app {
 namespace {
 
-std::string LineAndColumn(std::string_view text, std::size_t bytesRead) {
-    const std::string_view before = text.substr(0, std::max<std::size_t>(bytesRead, 1) - 1);
-    const std::size_t lineStart = before.rfind('\n') + 1;
-    return fmt::format("line {}, column {}", std::count(before.begin(), before.end(), '\n') + 1,
-                       before.size() - lineStart + 1);
+static_assert(JsonFile::MaxNesting == JsonLayout::MaxNesting);
+
+std::string Placed(const std::optional<TextPlace>& where, const std::string& place) {
+    const std::string named = place.empty() ? "top level" : place;
+    return where ? fmt::format("{}, {}", where->Described(), named) : named;
 }
 
-/// The parser's message without its error code and its own account of the place.
-std::string Reason(const std::string& message) {
-    const std::size_t dash = message.find(" - ");
-    return message.substr((dash == std::string::npos ? message.find("] ") + 2 : dash + 3));
-}
-
-/// A first pass over the text that builds nothing, so that no file can exhaust the stack or lose a value silently.
-/// The parser fixes the names of its callbacks.
+/// The parser's verdict, in a pass that builds nothing. The layout tells each mistake in an author's words, so this
+/// only speaks for what the layout has let through.
 class SyntaxCheck final : public Json::json_sax_t {
 public:
-    SyntaxCheck(const std::string& filePath, std::string_view fileText) : path(filePath), text(fileText) {}
+    SyntaxCheck(const std::string& filePath, const JsonLayout& fileLayout) : path(filePath), layout(fileLayout) {}
 
     bool null() override { return CountValue(); }
     bool boolean(bool) override { return CountValue(); }
@@ -45,12 +40,18 @@ public:
 
     bool key(string_t& name) override {
         levels.back().key = name;
-        if (!levels.back().keys.insert(name).second) throw FileError(path, Place(), "expected each key only once");
+        if (!levels.back().keys.insert(name).second) {
+            throw FileError(path, Placed(layout.KeyAt(Place()), Place()), "expected each key only once");
+        }
         return true;
     }
 
-    bool parse_error(std::size_t bytesRead, const std::string&, const Json::exception& error) override {
-        throw FileError(path, LineAndColumn(text, bytesRead), fmt::format("expected JSON ({})", Reason(error.what())));
+    bool parse_error(std::size_t bytesRead, const std::string&, const Json::exception&) override {
+        if (const auto& mistake = layout.FirstMistake()) {
+            throw FileError(path, mistake->where.Described(), mistake->problem);
+        }
+        throw FileError(path, layout.PlaceOf(std::max<std::size_t>(bytesRead, 1) - 1).Described(),
+                        "this is not JSON as the files take it: look for a missing comma, bracket or double quote");
     }
 
 private:
@@ -88,21 +89,37 @@ private:
     }
 
     const std::string& path;
-    std::string_view text;
+    const JsonLayout& layout;
     std::vector<Level> levels;
 };
 
 }  // namespace
 
-JsonFile::JsonFile(std::string filePath) : path(std::move(filePath)) {
+JsonFile::JsonFile(std::string filePath)
+    : path(std::move(filePath)), layout(std::make_unique<JsonLayout>(ReadFile(path))) {
     constexpr bool Strictly = true;
     constexpr bool WithComments = true;
-    const std::string text = ReadFile(path);
-    SyntaxCheck check(path, text);
-    Json::sax_parse(text, &check, Json::input_format_t::json, Strictly, WithComments);
-    root = std::make_unique<Json>(Json::parse(text, nullptr, Strictly, WithComments));
+    const auto& mistake = layout->FirstMistake();
+    if (mistake && !mistake->isSyntax) {
+        const std::string where =
+            mistake->place.empty() ? mistake->where.Described() : Placed(mistake->where, mistake->place);
+        throw FileError(path, where, mistake->problem);
+    }
+
+    // The parser has the last word on what is JSON: the layout's account of a mistake is told only when it agrees.
+    SyntaxCheck check(path, *layout);
+    Json::sax_parse(layout->Text(), &check, Json::input_format_t::json, Strictly, WithComments);
+    root = std::make_unique<Json>(Json::parse(layout->Text(), nullptr, Strictly, WithComments));
 }
 
 JsonFile::~JsonFile() = default;
+
+std::string JsonFile::Where(const std::string& place) const {
+    return Placed(layout->ValueAt(place), place);
+}
+
+std::string JsonFile::WhereKey(const std::string& place) const {
+    return Placed(layout->KeyAt(place), place);
+}
 
 }  // namespace app

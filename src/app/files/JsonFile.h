@@ -7,10 +7,12 @@
 
 namespace app {
 
+class JsonLayout;
+
 /// Keeps keys in the author's order, which is the order in which components wake.
 using Json = nlohmann::ordered_json;
 
-/// A parsed file of JSON with comments.
+/// A parsed file of JSON with comments, which knows where each of its values stands.
 class JsonFile {
 public:
     static constexpr std::size_t MaxNesting = 64;
@@ -22,8 +24,15 @@ public:
     [[nodiscard]] const std::string& Path() const { return path; }
     [[nodiscard]] const Json& Root() const { return *root; }
 
+    /// How a message names the place of a value, as written in messages ("objects[0].scale"): its line and column,
+    /// then the place, so that an author finds it in an editor and sees what it belongs to.
+    [[nodiscard]] std::string Where(const std::string& place) const;
+    /// The same for the key of a member, for a message about the key itself.
+    [[nodiscard]] std::string WhereKey(const std::string& place) const;
+
 private:
     std::string path;
+    std::unique_ptr<JsonLayout> layout;
     std::unique_ptr<Json> root;
 };
 

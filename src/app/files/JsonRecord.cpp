@@ -37,7 +37,7 @@ void JsonRecord::RefuseUnknownKeys() const {
     for (const JsonValue& member : members) {
         if (std::count(knownKeys.begin(), knownKeys.end(), member.Key()) > 0) continue;
         const std::vector<std::string_view> words(knownKeys.begin(), knownKeys.end());
-        member.Fail("unknown key; expected " + (words.empty() ? "none" : "one of " + QuotedList(words)));
+        member.FailAtKey("unknown key; expected " + (words.empty() ? "none" : "one of " + QuotedList(words)));
     }
 }
 

@@ -159,7 +159,11 @@ void JsonValue::Refuse(std::string_view expected) {
 }
 
 void JsonValue::Fail(const std::string& problem) const {
-    throw FileError(file->Path(), place.empty() ? "top level" : place, problem);
+    throw FileError(file->Path(), file->Where(place), problem);
+}
+
+void JsonValue::FailAtKey(const std::string& problem) const {
+    throw FileError(file->Path(), file->WhereKey(place), problem);
 }
 
 }  // namespace app

@@ -46,6 +46,8 @@ public:
 
     /// Throws a `FileError` that names this place.
     [[noreturn]] void Fail(const std::string& problem) const;
+    /// Names the place of its key instead, for a message about the key.
+    [[noreturn]] void FailAtKey(const std::string& problem) const;
 
     /// Handed on to all that lies within the value.
     ObjectScope scope;

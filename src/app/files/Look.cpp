@@ -27,7 +27,11 @@ void Look::ListFields(Fields& fields) {
     fields("color", color);
     fields("emission", emission);
     fields("texture", texture);
-    fields("tiling", tiling);
+    if (AuthoredValue* value = fields.Find("tiling")) {
+        Fields::Read(*value, tiling, {});
+        // A picture tiled 0 times shows a single one of its pixels.
+        if (tiling.x == 0.0f || tiling.y == 0.0f) value->Refuse("a tiling other than 0 on both axes (1 shows it once)");
+    }
     fields("unlit", unlit);
     fields("twoSided", twoSided);
     fields("material", material);

@@ -15,6 +15,8 @@ namespace app {
 namespace {
 
 constexpr const char* DefaultName = "Object";
+/// A scale of 0 leaves nothing to see or tap.
+constexpr const char* NonZeroScale = "a scale other than 0 (1 keeps the size, 0.5 halves it)";
 
 /// The layers that describe one child or component.
 struct Part {
@@ -43,7 +45,7 @@ const ComponentKind& KindOf(const Part& component) {
         if (kind.name == component.name) return kind;
         names.push_back(kind.name);
     }
-    component.layers.front().Fail("unknown component; expected one of " + QuotedList(names));
+    component.layers.front().FailAtKey("unknown component; expected one of " + QuotedList(names));
 }
 
 void ReadName(SceneObject& object, JsonRecord& record) {
@@ -60,10 +62,15 @@ void ReadTransform(SceneObject& object, JsonRecord& record) {
     object.SetLocalPose({position, Euler(rotation)});
 
     Vector3 scale(1.0f);
-    if (JsonValue* value = record.Find("scale"); value && value->IsNumber()) {
+    JsonValue* value = record.Find("scale");
+    if (value && value->IsNumber()) {
         scale *= value->AsFloat({});
-    } else {
-        record("scale", scale);
+        if (scale.x == 0.0f) value->Refuse(NonZeroScale);
+    } else if (value) {
+        Fields::Read(*value, scale, {});
+        for (int axis = 0; axis < 3; ++axis) {
+            if (scale[axis] == 0.0f) value->Entries()[axis].Refuse(NonZeroScale);
+        }
     }
     object.SetLocalScale(scale);
 }
@@ -167,6 +174,10 @@ void ObjectBuilder::AddChildren(SceneObject& object, JsonRecord& record, const I
 }
 
 void ObjectBuilder::ReadComponents() {
+    // Modules come last, so that a step that plays an animator, say, can check what that animator has been given.
+    std::stable_partition(unread.begin(), unread.end(), [](const UnreadComponent& entry) {
+        return !dynamic_cast<omvira::OmviraModule*>(entry.component);
+    });
     for (const auto& [component, layers] : unread) {
         JsonRecord record(layers);
         component->ListFields(record);

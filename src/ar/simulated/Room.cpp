@@ -1,6 +1,9 @@
 #include "ar/simulated/Room.h"
 
+#include <fmt/core.h>
+
 #include "engine/authoring/Fields.h"
+#include "engine/core/Strings.h"
 #include "engine/render/Texture.h"
 
 namespace ar {
@@ -25,13 +28,24 @@ bool EnclosesFloor(const Room& room) {
     return std::abs(TwiceTheArea(room)) > Square(ShortestWall);
 }
 
+/// A centre beyond the end of its wall, or above it, hangs in the air outside the room.
+void RefuseOffTheWall(Fields& fields, const WallSpot& spot, const Room& room) {
+    const float length = Length(room.WallVector(spot.wall));
+    if (spot.at.x <= length && spot.at.y <= room.height) return;
+    fields.Get("at").Refuse(fmt::format("a place on wall {}: at most {} m along it and {} m up", spot.wall,
+                                        FormatUpTo(length, 2), FormatUpTo(room.height, 2)));
+}
+
 template <class Hung>
-void ListHung(Fields& fields, std::string_view name, std::vector<Hung>& list, int wallCount) {
+void ListHung(Fields& fields, std::string_view name, std::vector<Hung>& list, const Room& room) {
     AuthoredValue* value = fields.Find(name);
     if (!value) return;
     value->AsList([&](AuthoredValue& entry) {
         Hung& hung = list.emplace_back();
-        entry.AsRecord([&](Fields& entryFields) { hung.ListFields(entryFields, wallCount); });
+        entry.AsRecord([&](Fields& entryFields) {
+            hung.ListFields(entryFields, room.WallCount());
+            RefuseOffTheWall(entryFields, hung.center, room);
+        });
     });
 }
 
@@ -91,8 +105,8 @@ void Room::ListFields(Fields& fields) {
     fields("floorColor", floorColor);
     fields("wallColor", wallColor);
     fields("furniture", furniture);
-    ListHung(fields, "panels", panels, WallCount());
-    ListHung(fields, "posters", posters, WallCount());
+    ListHung(fields, "panels", panels, *this);
+    ListHung(fields, "posters", posters, *this);
 }
 
 }  // namespace ar

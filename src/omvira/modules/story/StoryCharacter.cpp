@@ -59,6 +59,10 @@ void StoryCharacter::PlayTrigger(const std::string& trigger) {
     if (animator && !IsBlank(trigger)) animator->SetTrigger(Trimmed(trigger));
 }
 
+const Animator* StoryCharacter::TriggeredAnimator() const {
+    return animator ? animator.Get() : Object().GetComponentInChildren<Animator>(Lookup::IncludeInactive);
+}
+
 void StoryCharacter::Say(const std::shared_ptr<AudioClip>& clip) {
     if (!clip) return;
     if (!voice) {

@@ -42,6 +42,8 @@ public:
     /// Only the look of it: see `Say` and `Hush` for the voice.
     void SetTalking(bool talking);
     void PlayTrigger(const std::string& trigger);
+    /// The animator that its triggers go to: the one that it is given, or else the first under it. None without one.
+    [[nodiscard]] const Animator* TriggeredAnimator() const;
     void Say(const std::shared_ptr<AudioClip>& clip);
     void Hush();
 

@@ -1,5 +1,8 @@
 #include "omvira/modules/story/StoryStep.h"
 
+#include <fmt/core.h>
+
+#include "engine/animation/Animator.h"
 #include "engine/authoring/Fields.h"
 #include "engine/core/Strings.h"
 #include "engine/media/AudioClip.h"
@@ -33,11 +36,28 @@ void StoryStep::ListFields(Fields& fields) {
     fields("text", text);
     fields("audio", audio);
     fields("point", point);
-    fields("animationTrigger", animationTrigger);
+    if (AuthoredValue* value = fields.Find("animationTrigger")) {
+        animationTrigger = value->AsText();
+        RefuseUnmappedTrigger(*value);
+    }
     fields("seconds", seconds, {.min = 0.0f});
     fields("advance", advance);
     fields("nearMeters", nearMeters, {.min = 0.3f});
     fields("target", target);
+}
+
+/// A trigger that the character's animator does not map would play nothing. Every animator has been read by now.
+void StoryStep::RefuseUnmappedTrigger(AuthoredValue& value) const {
+    const Animator* animator =
+        action == StoryAction::PlayAnimation && character ? character->TriggeredAnimator() : nullptr;
+    if (!animator || IsBlank(animationTrigger)) return;
+
+    std::vector<std::string_view> mapped;
+    for (const Animator::Rule& rule : animator->triggers) mapped.emplace_back(rule.parameter);
+    if (std::find(mapped.begin(), mapped.end(), Trimmed(animationTrigger)) != mapped.end()) return;
+    const std::string owner = character->Object().Name();
+    if (mapped.empty()) value.Refuse(fmt::format("a trigger of the animator of \"{}\", which maps none", owner));
+    value.Refuse(fmt::format("one of {} (the triggers that the animator of \"{}\" maps)", QuotedList(mapped), owner));
 }
 
 float StoryTiming::ReadingSeconds(std::string_view text) {

@@ -48,6 +48,9 @@ struct StoryStep {
     StoryAdvance advance = StoryAdvance::Auto;
     float nearMeters = 1.5f;
     Ref<SceneObject> target;
+
+private:
+    void RefuseUnmappedTrigger(AuthoredValue& value) const;
 };
 
 namespace StoryTiming {

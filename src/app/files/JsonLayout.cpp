@@ -1,0 +1,493 @@
+#include "app/files/JsonLayout.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include <fmt/core.h>
+
+#include "app/Prelude.h"
+#include "engine/core/Strings.h"
+
+namespace app {
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view NoBreakSpace = "\xC2\xA0";
+constexpr std::string_view CurlyQuotes[] = {"\xE2\x80\x9C", "\xE2\x80\x9D", "\xE2\x80\x98", "\xE2\x80\x99"};
+constexpr std::size_t MaxQuotedCharacters = 40;
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
+}
+
+bool StartsWithCurlyQuote(std::string_view rest) {
+    return std::any_of(std::begin(CurlyQuotes), std::end(CurlyQuotes),
+                       [&](auto quote) { return rest.starts_with(quote); });
+}
+
+/// The length of the UTF-8 sequence that begins the text, or 0 when it is none.
+std::size_t SequenceLength(std::string_view rest) {
+    const auto byte = [&](std::size_t i) { return i < rest.size() ? static_cast<unsigned char>(rest[i]) : 0u; };
+    const auto within = [&](std::size_t i, unsigned low, unsigned high) { return byte(i) >= low && byte(i) <= high; };
+    const unsigned first = byte(0);
+    if (first < 0x80) return 1;
+    if (first >= 0xC2 && first <= 0xDF) return within(1, 0x80, 0xBF) ? 2 : 0;
+    if (first >= 0xE0 && first <= 0xEF) {
+        const unsigned low = first == 0xE0 ? 0xA0 : 0x80;
+        const unsigned high = first == 0xED ? 0x9F : 0xBF;
+        return within(1, low, high) && within(2, 0x80, 0xBF) ? 3 : 0;
+    }
+    if (first >= 0xF0 && first <= 0xF4) {
+        const unsigned low = first == 0xF0 ? 0x90 : 0x80;
+        const unsigned high = first == 0xF4 ? 0x8F : 0xBF;
+        return within(1, low, high) && within(2, 0x80, 0xBF) && within(3, 0x80, 0xBF) ? 4 : 0;
+    }
+    return 0;
+}
+
+void AppendUtf8(std::string& text, unsigned code) {
+    if (code < 0x80) {
+        text += static_cast<char>(code);
+    } else if (code < 0x800) {
+        text += static_cast<char>(0xC0 | (code >> 6));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        text += static_cast<char>(0xE0 | (code >> 12));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (code >> 18));
+        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+std::optional<unsigned> HexNumber(std::string_view digits) {
+    unsigned code = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, 16);
+    if (digits.size() != 4 || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return code;
+}
+
+std::string Member(const std::string& record, const std::string& key) {
+    return record.empty() ? key : record + "." + key;
+}
+
+}  // namespace
+
+std::string TextPlace::Described() const {
+    return fmt::format("line {}, column {}", line, column);
+}
+
+struct JsonLayout::Level {
+    bool isRecord = false;
+    std::string place;
+    std::size_t open = 0;
+    int count = 0;
+    std::unordered_map<std::string, std::size_t> keys;
+    std::string key;
+    std::size_t keyEnd = 0;
+
+    [[nodiscard]] std::string_view Kind() const { return isRecord ? "record" : "list"; }
+    [[nodiscard]] char Closing() const { return isRecord ? '}' : ']'; }
+};
+
+/// Up to the first mistake. Each step returns false once it has found one.
+class JsonLayout::Walk {
+public:
+    explicit Walk(JsonLayout& fileLayout) : layout(fileLayout), text(fileLayout.text) {}
+
+    void Run() {
+        if (text.starts_with(ByteOrderMark)) at = ByteOrderMark.size();
+        while (SkipSpace()) {
+            if (at == text.size()) return AtEnd();
+            if (!Step()) return;
+        }
+    }
+
+private:
+    enum class Expect { Value, FirstValue, FirstKey, Key, Colon, CommaOrEnd };
+
+    bool Fail(std::size_t offset, std::string problem) {
+        layout.mistake = Mistake{.where = layout.PlaceOf(offset), .problem = std::move(problem)};
+        return false;
+    }
+
+    /// One of this project's own rules, which the parser does not know.
+    bool Break(std::size_t offset, std::string place, std::string problem) {
+        layout.mistake = Mistake{layout.PlaceOf(offset), std::move(place), std::move(problem), false};
+        return false;
+    }
+
+    [[nodiscard]] std::string Where(std::size_t offset) const { return layout.PlaceOf(offset).Described(); }
+
+    bool SkipSpace() {
+        while (at < text.size()) {
+            if (IsSpace(text[at])) {
+                ++at;
+            } else if (text.substr(at).starts_with("//")) {
+                at = std::min(text.find_first_of("\r\n", at), text.size());
+            } else if (text.substr(at).starts_with("/*")) {
+                const std::size_t end = text.find("*/", at + 2);
+                if (end == std::string_view::npos) {
+                    return Fail(at, "the comment that begins here is never closed by */");
+                }
+                at = end + 2;
+            } else {
+                return true;
+            }
+        }
+        return true;
+    }
+
+    void AtEnd() {
+        if (levels.empty() && expect == Expect::CommaOrEnd) return;
+        if (levels.empty()) return void(Fail(at, "the file holds nothing: expected a record, such as { }"));
+        const Level& level = levels.back();
+        if (level.isRecord && (expect == Expect::Colon || expect == Expect::Value)) {
+            return void(Fail(at, fmt::format("the file ends before the value of \"{}\"", level.key)));
+        }
+        Fail(level.open,
+             fmt::format("the {} that opens here is never closed: a {} is missing before the end of the file",
+                         level.Kind(), level.Closing()));
+    }
+
+    bool Step() {
+        const std::string_view rest = text.substr(at);
+        if (rest.front() == '#') return Fail(at, "a comment begins with //, not with #");
+        if (StartsWithCurlyQuote(rest)) {
+            return Fail(at, "a curly quote, as a word processor writes it: the files take straight double quotes \"");
+        }
+        if (rest.starts_with(NoBreakSpace)) {
+            return Fail(at, "a no-break space, as a word processor writes it: write an ordinary space");
+        }
+        if (rest.front() == '\'') return Fail(at, "the files take double quotes \", not single quotes '");
+        switch (expect) {
+            case Expect::Value:
+            case Expect::FirstValue: return StepInValue();
+            case Expect::FirstKey:
+            case Expect::Key: return StepInKey();
+            case Expect::Colon: return StepInColon();
+            case Expect::CommaOrEnd: return StepAfterValue();
+        }
+        return false;
+    }
+
+    bool StepInValue() {
+        const char c = text[at];
+        if (c == '{' || c == '[') return Open(c == '{');
+        if (c == ']' && expect == Expect::FirstValue) return Close();
+        if (c == ']' && !levels.empty() && !levels.back().isRecord) {
+            return Fail(lastComma, "a comma after the last entry of a list: take it away");
+        }
+        if ((c == '}' || c == ']') && !levels.empty()) {
+            const Level& level = levels.back();
+            if (level.isRecord) {
+                return Fail(at, fmt::format("expected the value of \"{}\" before the {}", level.key, c));
+            }
+            return Fail(at, fmt::format("expected ] to close the list that opens at {}, found }}", Where(level.open)));
+        }
+        if (c == '"') {
+            const std::size_t start = at;
+            std::string ignored;
+            return ReadText(ignored) && Ended(start);
+        }
+        if (c == '-' || IsDigit(c)) return ReadNumber();
+        if (c == '.') return Fail(at, "a number begins with a digit: write 0.5, not .5");
+        if (c == '+') return Fail(at, "a number takes no +: write 1, not +1");
+        if (IsLetter(c)) return ReadWord();
+        return Fail(at,
+                    "expected a value here (a text in double quotes, a number, true, false, a list or a record), "
+                    "found " +
+                        Found(at));
+    }
+
+    bool StepInKey() {
+        Level& level = levels.back();
+        const char c = text[at];
+        if (c == '}' && expect == Expect::FirstKey) return Close();
+        if (c == '}') return Fail(lastComma, "a comma after the last entry of a record: take it away");
+        if (IsLetter(c)) {
+            return Fail(at, fmt::format("a name stands in double quotes: write \"{}\"", text.substr(at, WordLength())));
+        }
+        if (IsDigit(c) && lastComma > 0 && IsDigit(text[lastComma - 1]) && lastComma + 1 == at) {
+            return Fail(lastComma, "a number takes a point, not a comma: write 1.5, not 1,5");
+        }
+        if (c != '"') return Fail(at, "expected a name in double quotes, found " + Found(at));
+
+        const std::size_t start = at;
+        std::string key;
+        if (!ReadText(key)) return false;
+        const std::string place = Member(level.place, key);
+        if (const auto earlier = level.keys.find(key); earlier != level.keys.end()) {
+            return Break(
+                start, place,
+                fmt::format("expected each key only once, and \"{}\" stands at {} too", key, Where(earlier->second)));
+        }
+        level.keys.emplace(key, start);
+        layout.keys.emplace(place, start);
+        level.key = key;
+        level.keyEnd = at;
+        expect = Expect::Colon;
+        return true;
+    }
+
+    bool StepInColon() {
+        const Level& level = levels.back();
+        if (text[at] == ':') {
+            ++at;
+            expect = Expect::Value;
+            return true;
+        }
+        if (text[at] == '=') return Fail(at, "a colon stands between a name and its value: write \"name\": value");
+        return Fail(level.keyEnd, fmt::format("expected a colon after \"{}\"", level.key));
+    }
+
+    bool StepAfterValue() {
+        const char c = text[at];
+        if (levels.empty()) {
+            return Fail(at, fmt::format("expected the end of the file, since the {} that holds everything closes at {}",
+                                        topKind, Where(lastEnd - 1)));
+        }
+        const Level& level = levels.back();
+        if (c == ',') {
+            lastComma = at++;
+            expect = level.isRecord ? Expect::Key : Expect::Value;
+            return true;
+        }
+        if (c == level.Closing()) return Close();
+        if (c == '}' || c == ']') {
+            return Fail(at, fmt::format("expected {} to close the {} that opens at {}, found {}", level.Closing(),
+                                        level.Kind(), Where(level.open), c));
+        }
+        if (c == '"' || c == '{' || c == '[' || c == '-' || IsDigit(c) || IsLetter(c)) {
+            if (layout.PlaceOf(at).line > layout.PlaceOf(lastEnd).line) {
+                return Fail(lastEnd, fmt::format("expected a comma at the end of this line, as another entry follows "
+                                                 "on line {}",
+                                                 layout.PlaceOf(at).line));
+            }
+            return Fail(lastEnd, "expected a comma here, between two entries");
+        }
+        return Fail(at, fmt::format("expected a comma or a {}, found {}", level.Closing(), Found(at)));
+    }
+
+    [[nodiscard]] std::string ValuePlace() const {
+        if (levels.empty()) return {};
+        const Level& level = levels.back();
+        return level.isRecord ? Member(level.place, level.key) : fmt::format("{}[{}]", level.place, level.count);
+    }
+
+    bool Open(bool isRecord) {
+        if (levels.size() == MaxNesting) {
+            return Break(at, "", fmt::format("expected at most {} levels of nesting", MaxNesting));
+        }
+        std::string place = ValuePlace();
+        layout.values.emplace(place, at);
+        levels.push_back({.isRecord = isRecord, .place = std::move(place), .open = at});
+        ++at;
+        expect = isRecord ? Expect::FirstKey : Expect::FirstValue;
+        return true;
+    }
+
+    bool Close() {
+        topKind = levels.back().Kind();
+        levels.pop_back();
+        ++at;
+        return Ended(std::string_view::npos);
+    }
+
+    /// A value that began at `start` (npos for a list or record, which `Open` noted) ends where the walk is.
+    bool Ended(std::size_t start) {
+        if (start != std::string_view::npos) layout.values.emplace(ValuePlace(), start);
+        if (!levels.empty()) ++levels.back().count;
+        lastEnd = at;
+        expect = Expect::CommaOrEnd;
+        return true;
+    }
+
+    bool ReadText(std::string& decoded) {
+        const std::size_t start = at++;
+        while (at < text.size()) {
+            const char c = text[at];
+            if (c == '"') {
+                ++at;
+                return true;
+            }
+            if (c == '\\') {
+                if (!ReadEscape(decoded)) return false;
+                continue;
+            }
+            if (c == '\n' || c == '\r') return Unclosed(start);
+            if (c == '\t') return Fail(at, "a tab stands in this text: write \\t, or spaces");
+            if (static_cast<unsigned char>(c) < 0x20) {
+                return Fail(at, "an invisible control character stands here: delete it");
+            }
+            const std::size_t length = SequenceLength(text.substr(at));
+            if (length == 0) return Fail(at, "this text holds bytes that are not UTF-8: save the file as UTF-8");
+            decoded += text.substr(at, length);
+            at += length;
+        }
+        return Unclosed(start);
+    }
+
+    bool Unclosed(std::size_t start) {
+        const std::string_view written = text.substr(start, at - start);
+        if (std::any_of(std::begin(CurlyQuotes), std::end(CurlyQuotes),
+                        [&](auto quote) { return written.find(quote) != std::string_view::npos; })) {
+            return Fail(start,
+                        "the text that begins here ends with a curly quote, as a word processor writes it: the "
+                        "files take straight double quotes \"");
+        }
+        return Fail(start, "the text that begins here is never closed: a \" is missing before the end of its line");
+    }
+
+    bool ReadEscape(std::string& decoded) {
+        const std::size_t start = at;
+        const char kind = at + 1 < text.size() ? text[at + 1] : '\0';
+        at += 2;
+        static constexpr std::string_view Simple = "\"\\/bfnrt";
+        static constexpr std::string_view Meant = "\"\\/\b\f\n\r\t";
+        if (const std::size_t index = Simple.find(kind); kind != '\0' && index != std::string_view::npos) {
+            decoded += Meant[index];
+            return true;
+        }
+        if (kind != 'u') {
+            return Fail(start,
+                        "a backslash in a text begins an escape such as \\n or \\\": write \\\\ for a backslash "
+                        "itself, or / between the folders of a path");
+        }
+        const auto code = HexNumber(text.substr(at, 4));
+        if (!code) return Fail(start, "a \\u in a text takes four hexadecimal digits, such as \\u00E9");
+        at += 4;
+        if (*code < 0xD800 || *code > 0xDFFF) {
+            AppendUtf8(decoded, *code);
+            return true;
+        }
+        const auto low = text.substr(at).starts_with("\\u") ? HexNumber(text.substr(at + 2, 4)) : std::nullopt;
+        if (*code > 0xDBFF || !low || *low < 0xDC00 || *low > 0xDFFF) {
+            return Fail(start,
+                        "this \\u is half of a pair that stands for one character: write both halves, or the "
+                        "character itself");
+        }
+        at += 6;
+        AppendUtf8(decoded, 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00));
+        return true;
+    }
+
+    bool ReadNumber() {
+        const std::size_t start = at;
+        const auto digits = [&] {
+            const std::size_t first = at;
+            while (at < text.size() && IsDigit(text[at])) ++at;
+            return at > first;
+        };
+        if (text[at] == '-') ++at;
+        if (at < text.size() && text[at] == '0') {
+            ++at;
+            if (at < text.size() && IsDigit(text[at])) {
+                return Fail(start, "a number does not begin with 0: write 7, not 07");
+            }
+        } else if (!digits()) {
+            return Fail(start, "expected a digit after the -");
+        }
+        if (at < text.size() && text[at] == '.') {
+            ++at;
+            if (!digits()) return Fail(at - 1, "expected a digit after the point, as in 1.0");
+        }
+        if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+            ++at;
+            if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+            if (!digits()) return Fail(start, "expected a power of ten after the e, as in 1e3");
+        }
+        const std::string_view number = text.substr(start, at - start);
+        if (at < text.size() && (IsLetter(text[at]) || text[at] == '%')) {
+            return Fail(at, fmt::format("a number stands alone, without a unit: write {}, not {}{}", number, number,
+                                        text.substr(at, WordLength())));
+        }
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+        const bool isTiny = number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
+        if (error == std::errc::result_out_of_range && !isTiny) return Fail(start, "this number is too large");
+        return Ended(start);
+    }
+
+    bool ReadWord() {
+        const std::size_t start = at;
+        const std::string_view word = text.substr(at, WordLength());
+        at += word.size();
+        if (word == "true" || word == "false" || word == "null") return Ended(start);
+
+        std::string lower(word);
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return c | 0x20; });
+        if (lower == "true" || lower == "false" || lower == "null") {
+            return Fail(start, "write true, false and null in small letters");
+        }
+        const std::size_t end = text.find_first_of(",}]\r\n", start);
+        std::string written = Trimmed(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (CharacterCount(written) > static_cast<int>(MaxQuotedCharacters)) written = word;
+        return Fail(start, fmt::format("a text stands in double quotes: write \"{}\"", written));
+    }
+
+    [[nodiscard]] std::size_t WordLength() const {
+        std::size_t end = at;
+        while (end < text.size() && (IsLetter(text[end]) || IsDigit(text[end]) || text[end] == '-')) ++end;
+        return end - at;
+    }
+
+    /// What stands there, as an author sees it.
+    [[nodiscard]] std::string Found(std::size_t offset) const {
+        const std::size_t length = SequenceLength(text.substr(offset));
+        if (length == 0) return "a byte that is not UTF-8 (save the file as UTF-8)";
+        const std::string_view character = text.substr(offset, length);
+        if (length == 1 && static_cast<unsigned char>(character.front()) < 0x20) {
+            return "an invisible control character";
+        }
+        return fmt::format("{}", character);
+    }
+
+    JsonLayout& layout;
+    std::string_view text;
+    std::size_t at = 0;
+    Expect expect = Expect::Value;
+    std::vector<Level> levels;
+    std::size_t lastComma = 0;
+    std::size_t lastEnd = 0;
+    std::string_view topKind = "value";
+};
+
+JsonLayout::JsonLayout(std::string fileText) : text(std::move(fileText)) {
+    lineStarts.push_back(0);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') lineStarts.push_back(i + 1);
+    }
+    Walk(*this).Run();
+}
+
+std::optional<TextPlace> JsonLayout::ValueAt(const std::string& place) const {
+    const auto found = values.find(place);
+    return found == values.end() ? std::nullopt : std::optional(PlaceOf(found->second));
+}
+
+std::optional<TextPlace> JsonLayout::KeyAt(const std::string& place) const {
+    const auto found = keys.find(place);
+    return found == keys.end() ? std::nullopt : std::optional(PlaceOf(found->second));
+}
+
+TextPlace JsonLayout::PlaceOf(std::size_t offset) const {
+    offset = std::min(offset, text.size());
+    const auto next = std::upper_bound(lineStarts.begin(), lineStarts.end(), offset);
+    const std::size_t lineStart = *(next - 1);
+    return {static_cast<int>(next - lineStarts.begin()),
+            CharacterCount(std::string_view(text).substr(lineStart, offset - lineStart)) + 1};
+}
+
+}  // namespace app
