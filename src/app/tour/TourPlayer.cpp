@@ -171,7 +171,8 @@ void TourPlayer::SaveReport(const std::string& name) const {
 
 std::string TourPlayer::PassedLine(std::string_view tourName) const {
     if (picturesSaved == 0) return fmt::format("{} passed, and took no pictures", tourName);
-    const std::string folder = std::filesystem::absolute(application.Options().outFolder).lexically_normal();
+    const auto folder =
+        (std::filesystem::absolute(application.Options().outFolder) / "").lexically_normal().parent_path().string();
     if (picturesSaved == 1) return fmt::format("{} passed; its picture is in {}", tourName, folder);
     return fmt::format("{} passed; its {} pictures are in {}", tourName, picturesSaved, folder);
 }
