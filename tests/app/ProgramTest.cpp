@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "app/Program.h"
@@ -47,7 +48,7 @@ long Count(std::string_view text, std::string_view part) {
 
 std::string LastLine(const std::string& text) {
     const std::string lines = engine::Trimmed(text);
-    return lines.substr(lines.rfind("\n") + 1);
+    return lines.substr(lines.rfind('\n') + 1);
 }
 
 TEST(Program, APassingTourEndsWithALineThatSaysWhereItsPicturesAre) {
@@ -66,7 +67,7 @@ TEST(Program, APassingTourEndsWithALineThatSaysWhereItsPicturesAre) {
         const std::string file = folder.Write("a.tour", tour);
         const Outcome run = RunWith({scene, "--headless", "--tour", file, "--out", folder.PathOf("out/./")});
         EXPECT_EQ(run.status, Success) << run.err;
-        EXPECT_EQ(LastLine(run.err), "omvira: " + file + line);
+        EXPECT_EQ(LastLine(run.err), fmt::format("omvira: {}{}", file, line));
         EXPECT_EQ(run.out, "");
     }
     EXPECT_THAT(RunWith({scene, "--headless"}).err, Not(HasSubstr("passed")));
