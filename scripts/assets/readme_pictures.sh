@@ -21,9 +21,13 @@ play story ar 1280x720
 play sandbox ar-scan 720x1280
 play portal ar 720x1280
 play fill ar 720x1280
+lesson=$root/tests/fixtures/lessons/own-poster
+"$program" "$lesson" --headless --tour "$lesson/desktop.tour"
+"$program" "$lesson" --headless --tour "$lesson/ar-own-room.tour" --ar room.json
 
 row story.jpg 1280 story-ar-sunflower.png
 row phone.jpg 420 ar-scan.png ar-portal-outside.png ar-fill-rising.png
 row desktop.jpg 636 desktop-full.png design-green-blind.png
 row games-1.jpg 530 clean-air-won.png clear-sea-half.png heat-scout-fire.png
 row games-2.jpg 530 light-hunter-half.png quiet-city-found.png water-watch-rain.png
+row poster.jpg 480 desktop.png ar-own-room-aside.png

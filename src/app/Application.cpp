@@ -32,7 +32,9 @@ Application::Application(app::Options runOptions) : options(std::move(runOptions
     assets = std::make_unique<AssetLibrary>();
     DefineEngineAssets(*assets, machine->videoPacing);
     file = std::make_unique<SceneFile>(scenePath, *assets, machine->Ports());
-    if (!options.arRoom.empty()) machine->arProvider = CreateArProvider(options.arRoom, *assets);
+    if (!options.arRoom.empty()) {
+        machine->arProvider = CreateArProvider(options.arRoom, scenePath, *file->config, *assets);
+    }
 
     scene = std::make_unique<engine::Scene>(machine->Ports());
     Compose(*file, *machine);

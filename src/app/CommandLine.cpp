@@ -48,7 +48,7 @@ std::optional<Options> ParseCommandLine(std::span<const char* const> arguments) 
     CLI::App parser("Plays an Omvira scene.", "omvira");
     DeclareOptions(parser, options);
     bool wantsList = false;
-    parser.add_flag("--list", wantsList, "Name the shipped scenes");
+    parser.add_flag("--list", wantsList, "Name the shipped scenes, and the rooms for --ar");
 
     try {
         parser.parse(static_cast<int>(arguments.size()), arguments.data());
@@ -58,7 +58,10 @@ std::optional<Options> ParseCommandLine(std::span<const char* const> arguments) 
     }
     if (!wantsList) return options;
 
-    for (const std::string& name : Locations::ShippedScenes()) fmt::print("{}\n", name);
+    fmt::print("Scenes:\n");
+    for (const std::string& name : Locations::ShippedScenes()) fmt::print("  {}\n", name);
+    fmt::print("Rooms, for --ar:\n");
+    for (const std::string& name : Locations::ShippedRooms()) fmt::print("  {}\n", name);
     return std::nullopt;
 }
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <fmt/core.h>
+
 #include "engine/core/FileError.h"
+#include "engine/core/Strings.h"
 
 namespace app::Locations {
 namespace {
@@ -11,10 +14,16 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* SceneFileName = "scene.json";
+constexpr const char* RoomFolder = "rooms";
 
 bool IsFile(const fs::path& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
+}
+
+bool IsFolder(const fs::path& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
 }
 
 fs::path FindRoot() {
@@ -51,19 +60,38 @@ std::vector<std::string> ShippedScenes() {
     return names;
 }
 
+std::vector<std::string> ShippedRooms() {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const fs::path& file : fs::directory_iterator(InScenes(RoomFolder), error)) {
+        if (file.extension() == ".json" && IsFile(file)) names.push_back(file.stem());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::string SceneFile(const std::string& pathOrName) {
     const fs::path path = pathOrName;
     for (const fs::path& candidate : {path, path / SceneFileName, InScenes("") / path / SceneFileName}) {
         if (IsFile(candidate)) return candidate;
     }
+    if (IsFolder(path)) throw engine::FileError(pathOrName, "", "expected a scene.json in this folder, found none");
     throw engine::FileError(pathOrName, "", "expected a scene file, or the name of a shipped scene (see --list)");
 }
 
-std::string RoomFile(const std::string& pathOrName) {
-    for (const std::string& candidate : {pathOrName, InScenes("rooms/" + pathOrName + ".json")}) {
+std::string RoomFile(const std::string& pathOrName, const std::string& scenePath) {
+    const fs::path path = pathOrName;
+    std::vector<fs::path> candidates{path};
+    if (path.is_relative()) candidates.push_back(fs::path(scenePath).parent_path() / path);
+    candidates.push_back(fs::path(InScenes(RoomFolder)) / (pathOrName + ".json"));
+    for (const fs::path& candidate : candidates) {
         if (IsFile(candidate)) return candidate;
     }
-    throw engine::FileError(pathOrName, "", "expected a room file, the name of a shipped room or a recording's folder");
+
+    const std::vector<std::string> rooms = ShippedRooms();
+    throw engine::FileError(pathOrName, "",
+                            fmt::format("expected a room file, the name of a shipped room ({}) or a recording's folder",
+                                        engine::QuotedList(std::vector<std::string_view>(rooms.begin(), rooms.end()))));
 }
 
 }  // namespace app::Locations

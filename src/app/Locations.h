@@ -13,11 +13,14 @@ std::string InScenes(std::string_view name);
 
 /// Sorted.
 std::vector<std::string> ShippedScenes();
+/// The names that `--ar` takes for the rooms in `scenes/rooms/`; sorted.
+std::vector<std::string> ShippedRooms();
 
 /// The scene file that a path or a shipped scene's name stands for. Throws a `FileError` when it is neither.
 std::string SceneFile(const std::string& pathOrName);
 
-/// Likewise for a simulated room.
-std::string RoomFile(const std::string& pathOrName);
+/// Likewise for a simulated room. A relative path is also looked for beside the scene file, so that a lesson's own
+/// room is found however the program was started.
+std::string RoomFile(const std::string& pathOrName, const std::string& scenePath);
 
 }  // namespace app::Locations

@@ -25,6 +25,7 @@ void PlayTour(const Options& options) {
     TourPlayer player(application, log);
     player.RunFrame();
     tour.Play(player);
+    if (!options.tour.empty()) fmt::print(stderr, "omvira: {}\n", player.PassedLine(options.tour));
 }
 
 ExitStatus Fail(ExitStatus status, const std::exception& error) {

@@ -74,6 +74,7 @@ std::string TemplateChain(int length, int instances, std::string_view lastFields
 TEST_F(BadInput, Arguments) {
     ExpectRefusal({"--fast"}, "--fast");
     ExpectRefusal({"nowhere"}, "nowhere: expected a scene file, or the name of a shipped scene");
+    ExpectRefusal({folder.Path()}, folder.Path() + ": expected a scene.json in this folder, found none");
     ExpectRefusal({"--tour", "nowhere.tour"}, "nowhere.tour: expected a file that can be read");
     ExpectRefusal({"--phone", "--ar", "classroom"}, "excludes");
     for (const char* size : {"640", "640x", "0x0", "640x480x3", "99999x480"})
@@ -316,7 +317,8 @@ TEST_F(BadInput, ARoomFileIsRefusedAtThePlaceOfItsMistake) {
          "room.json: line 2, column 47, posters[0].at: expected a place on wall 1: at most 4 m along it and 2.7 m up"},
     };
     for (const auto& [text, message] : cases) ExpectRefusal({"--ar", folder.Write("room.json", text)}, message);
-    ExpectRefusal({"--ar", "attic"}, "attic: expected a room file");
+    ExpectRefusal({"--ar", "attic"},
+                  R"(attic: expected a room file, the name of a shipped room ("classroom") or a recording's folder)");
     ExpectRefusal({"--ar", folder.Path()}, "camera.txt");
 }
 

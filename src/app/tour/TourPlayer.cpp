@@ -160,12 +160,21 @@ void TourPlayer::ExpectLog(std::string_view text) const {
     if (log.Count(text) == 0) throw std::runtime_error(fmt::format("expected \"{}\" in the log", text));
 }
 
-void TourPlayer::SavePicture(const std::string& name) const {
+void TourPlayer::SavePicture(const std::string& name) {
     Save(name, platform::EncodePng(CaptureScreen()));
+    ++picturesSaved;
 }
 
 void TourPlayer::SaveReport(const std::string& name) const {
     Save(name, StateReport(application));
+}
+
+std::string TourPlayer::PassedLine(std::string_view tourName) const {
+    if (picturesSaved == 0) return fmt::format("{} passed, and took no pictures", tourName);
+    const auto folder =
+        (std::filesystem::absolute(application.Options().outFolder) / "").lexically_normal().parent_path().string();
+    if (picturesSaved == 1) return fmt::format("{} passed; its picture is in {}", tourName, folder);
+    return fmt::format("{} passed; its {} pictures are in {}", tourName, picturesSaved, folder);
 }
 
 void TourPlayer::Save(const std::string& name, std::string_view bytes) const {

@@ -43,8 +43,11 @@ public:
     void ExpectLog(std::string_view text) const;
 
     /// Names are relative to the output folder.
-    void SavePicture(const std::string& name) const;
+    void SavePicture(const std::string& name);
     void SaveReport(const std::string& name) const;
+
+    /// The line that ends a tour that passed: that it did, and where its pictures are.
+    [[nodiscard]] std::string PassedLine(std::string_view tourName) const;
 
 private:
     /// Presses, moves and releases the pointer, between points in pixels.
@@ -54,6 +57,7 @@ private:
 
     Application& application;
     const LogRecorder& log;
+    int picturesSaved = 0;
 };
 
 }  // namespace app

@@ -28,6 +28,15 @@ std::vector<CodeBlock> CodeBlocks(const std::string& page) {
     return blocks;
 }
 
+/// The shipped classroom, with the guide's posters in place of its own.
+std::string ClassroomWith(const std::string& posters) {
+    std::string room = Source("scenes/rooms/classroom.json");
+    const std::size_t start = room.find("  \"posters\": [");
+    const std::size_t end = room.find("\n  ]\n", start);
+    if (start == std::string::npos || end == std::string::npos) ADD_FAILURE() << "the classroom has no posters";
+    return room.replace(start, end + 5 - start, posters);
+}
+
 void ExpectToRun(const std::string& scene, const TestAppOptions& options, std::string_view tour = "wait 1") {
     SCOPED_TRACE(scene);
     TestApp app(scene, options);
@@ -42,19 +51,25 @@ TEST(Guide, EveryExampleRunsInBothModesAndTheTourPlaysTheOneBeforeIt) {
     TestAppOptions phone = desktop;
     phone.ar = "classroom";
 
+    // A room's posters stand in a copy of the classroom beside the lesson, and a tour that asks for it plays there.
+    TestAppOptions ownRoom = desktop;
+    ownRoom.ar = "room.json";
+
     std::string scene;
-    bool hasToured = false;
+    int tours = 0;
     for (const auto& [language, text] : CodeBlocks("docs/authoring.md")) {
         if (language == "json") {
             scene = text;
             ExpectToRun(scene, desktop);
             ExpectToRun(scene, phone);
+        } else if (language == "jsonc") {
+            ownRoom.files["room.json"] = ClassroomWith(text);
         } else if (language == "tour") {
-            ExpectToRun(scene, desktop, text);
-            hasToured = true;
+            ExpectToRun(scene, text.starts_with("# args: --ar room.json") ? ownRoom : desktop, text);
+            ++tours;
         }
     }
-    EXPECT_TRUE(hasToured);
+    EXPECT_EQ(tours, 2);
 }
 
 TEST(Guide, TheExampleRoomRuns) {

@@ -1,0 +1,106 @@
+#include <filesystem>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "app/Program.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "support/TempFolder.h"
+
+namespace app {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// Two posters: the classroom hangs the rocket, but no rain.
+constexpr std::string_view TwoPosters = R"({ "config": { "imageTargets": [
+    { "name": "Rain", "widthMeters": 0.3 }, { "name": "Rocket", "widthMeters": 0.42 }, { "name": "Rain" } ] } })";
+
+/// The room has the rain's poster, and none of the rocket.
+constexpr std::string_view RainRoom = R"({ "corners": [[-3, -3], [3, -3], [3, 3], [-3, 3]],
+    "posters": [{ "name": "Rain", "wall": 0, "at": [3, 1.4] }] })";
+
+struct Outcome {
+    ExitStatus status;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunWith(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "omvira");
+    std::vector<const char*> pointers;
+    for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const ExitStatus status = RunProgram(pointers);
+    std::string err = testing::internal::GetCapturedStderr();
+    return {status, testing::internal::GetCapturedStdout(), std::move(err)};
+}
+
+long Count(std::string_view text, std::string_view part) {
+    long count = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+std::string LastLine(const std::string& text) {
+    const std::string lines = engine::Trimmed(text);
+    return lines.substr(lines.rfind('\n') + 1);
+}
+
+TEST(Program, APassingTourEndsWithALineThatSaysWhereItsPicturesAre) {
+    const TempFolder folder;
+    const std::string scene = folder.Write("scene.json", "{}");
+    const std::string out = folder.PathOf("out");
+    const struct {
+        std::string tour;
+        std::string line;
+    } cases[] = {
+        {"wait 0.1\nreport state.json", " passed, and took no pictures"},
+        {"picture a.png", " passed; its picture is in " + out},
+        {"picture a.png\npicture more/b.png", " passed; its 2 pictures are in " + out},
+    };
+    for (const auto& [tour, line] : cases) {
+        const std::string file = folder.Write("a.tour", tour);
+        const Outcome run = RunWith({scene, "--headless", "--tour", file, "--out", folder.PathOf("out/./")});
+        EXPECT_EQ(run.status, Success) << run.err;
+        EXPECT_EQ(LastLine(run.err), fmt::format("omvira: {}{}", file, line));
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_THAT(RunWith({scene, "--headless"}).err, Not(HasSubstr("passed")));
+}
+
+TEST(Program, TheListNamesTheShippedScenesAndRooms) {
+    const Outcome run = RunWith({"--list"});
+    EXPECT_EQ(run.status, Success);
+    EXPECT_THAT(run.out, HasSubstr("Scenes:\n  clean-air\n"));
+    EXPECT_THAT(run.out, HasSubstr("\n  water-watch\nRooms, for --ar:\n  classroom\n"));
+}
+
+TEST(Program, EachImageTargetThatTheRoomHangsNoPosterForIsToldOfOnce) {
+    const TempFolder folder;
+    const std::string scene = folder.Write("scene.json", TwoPosters);
+    folder.Write("room.json", RainRoom);
+
+    const std::string inClassroom = RunWith({scene, "--headless", "--ar", "classroom"}).err;
+    EXPECT_THAT(inClassroom, HasSubstr(R"(warning: The room "classroom" hangs no poster "Rain", so this image target )"
+                                       R"(cannot be found in it. To hang one, copy scenes/rooms/classroom.json beside )"
+                                       R"(the lesson as room.json)"));
+    EXPECT_EQ(Count(inClassroom, "hangs no poster"), 1) << inClassroom;
+
+    // The lesson's own room is found beside it, wherever the program starts.
+    ASSERT_FALSE(std::filesystem::exists("room.json"));
+    const Outcome ownRoom = RunWith({scene, "--headless", "--ar", "room.json"});
+    EXPECT_EQ(ownRoom.status, Success) << ownRoom.err;
+    EXPECT_THAT(ownRoom.err, HasSubstr(R"(warning: The room file room.json hangs no poster "Rocket", so this image )"
+                                       R"(target cannot be found in it. To hang one, add { "name": "Rocket", )"));
+    EXPECT_EQ(Count(ownRoom.err, "hangs no poster"), 1) << ownRoom.err;
+
+    EXPECT_THAT(RunWith({scene, "--headless"}).err, Not(HasSubstr("hangs no poster")));
+}
+
+}  // namespace
+}  // namespace app
