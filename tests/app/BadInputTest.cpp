@@ -283,6 +283,7 @@ TEST_F(BadInput, ATourIsReadWholeBeforeItPlays) {
                         {"wait nan", R"(expected seconds from 0 to 3600, found "nan")"},
                         {"wait 1 2", R"(expected the end of the line, found "2")"},
                         {"tap 0.5 640", "expected a fraction of the screen from 0 to 1"},
+                        {"scroll 1 0.5 shift", R"(expected a fraction of the screen from 0 to 1, found "shift")"},
                         {"press Help", "expected a text in quotation marks"},
                         {"expect \"Desk", "expected a closing quotation mark"},
                         {"drag 0 0 1 1 1 back", R"(expected one of "right", "middle")"},

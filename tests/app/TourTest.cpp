@@ -48,10 +48,16 @@ TEST(Tour, MouseAndKeysSteerTheView) {
     const SceneObject& camera = app.Manager().ActiveCamera()->Object();
     const Vector3 start = camera.Position();
 
-    for (const char* step :
-         {"drag 0.4 0.5 0.6 0.5 0.2 right", "drag 0.4 0.5 0.6 0.5 0.2 middle", "scroll -2", "key D 0.2"}) {
+    const std::pair<const char*, bool> steps[] = {
+        {"drag 0.4 0.5 0.6 0.5 0.2 right", true},
+        {"drag 0.4 0.5 0.6 0.5 0.2 middle", true},
+        {"scroll -2", true},
+        {"scroll -2 0.96 0.95", false},  // over the Help button
+        {"key D 0.2", true},
+    };
+    for (const auto& [step, moves] : steps) {
         app.Play(step);
-        EXPECT_GT(Distance(camera.Position(), start), 0.1f) << step;
+        EXPECT_EQ(Distance(camera.Position(), start) > 0.1f, moves) << step;
         app.Play("key F 0");
         EXPECT_THAT(camera.Position(), IsNear(start)) << step;
     }

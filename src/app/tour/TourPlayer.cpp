@@ -131,9 +131,9 @@ void TourPlayer::HoldKey(Key key, float seconds) {
     RunFrame();
 }
 
-void TourPlayer::Scroll(int notches, bool withShift) {
-    // Over the HUD, where the last press may have left the mouse, the wheel would not reach the scene.
-    Push(MouseMove{ScreenSize() * 0.5f});
+void TourPlayer::Scroll(int notches, const Vector2& at, bool withShift) {
+    // The wheel goes where the mouse is, which the last press may have left over the HUD.
+    Push(MouseMove{at * ScreenSize()});
     Push(KeyChange{Key::Shift, withShift});
     RunFrame();
     for (int notch = 0; notch < std::abs(notches); ++notch) {

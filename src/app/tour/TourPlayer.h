@@ -35,8 +35,8 @@ public:
     /// Positive degrees turn the fingers counter-clockwise.
     void Pinch(float factor, float degrees, float seconds);
     void HoldKey(Key key, float seconds);
-    /// One notch a frame; positive is away from the user.
-    void Scroll(int notches, bool withShift);
+    /// One notch a frame, with the mouse at `at`; positive is away from the user.
+    void Scroll(int notches, const Vector2& at, bool withShift);
 
     void ExpectText(std::string_view text) const;
     void ExpectNoText(std::string_view text) const;

@@ -63,9 +63,16 @@ TourAction HoldKey(TourLine& line) {
     return [key, seconds = line.Seconds()](TourPlayer& player) { player.HoldKey(key, seconds); };
 }
 
+/// The mouse stays at the screen's middle unless a point is given.
 TourAction Scroll(TourLine& line) {
     const int notches = line.WholeNumber("a whole number of notches", ScrollNotches);
-    return [notches, withShift = line.Take("shift")](TourPlayer& player) { player.Scroll(notches, withShift); };
+    bool withShift = line.Take("shift");
+    Vector2 at(0.5f);
+    if (!withShift && !line.IsAtEnd()) {
+        at = ReadScreenFraction(line);
+        withShift = line.Take("shift");
+    }
+    return [=](TourPlayer& player) { player.Scroll(notches, at, withShift); };
 }
 
 TourAction Expect(TourLine& line) {

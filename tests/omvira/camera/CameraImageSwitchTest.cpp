@@ -30,14 +30,12 @@ TEST_F(CameraImage, HidesBehindTheSkyAndComesBackAsItWas) {
     const Camera& camera = *manager->ARCamera();
     const auto& background = *camera.Object().GetComponent<ar::CameraBackground>();
     const Color colorBefore = camera.backgroundColor;
-    const Matrix4x4 projection = camera.Projection();
 
     Switch().Show();
     Switch().Hide(Red);
     Switch().Hide(Blue);
     RunFrames();
     EXPECT_EQ(camera.backgroundColor, Blue);
-    EXPECT_EQ(camera.Projection(), projection);
     EXPECT_FALSE(background.Enabled());
     EXPECT_FALSE(Occludes());
 

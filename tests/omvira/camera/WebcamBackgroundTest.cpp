@@ -6,9 +6,11 @@
 #include "omvira/core/OmviraManager.h"
 #include "omvira/core/config/OmviraConfig.h"
 #include "omvira/core/theme/OmviraTheme.h"
+#include "omvira/desktop/VirtualGround.h"
 #include "support/Media.h"
 #include "support/Pixels.h"
 #include "support/TestApp.h"
+#include "support/WorldPixels.h"
 
 namespace omvira {
 namespace {
@@ -157,19 +159,24 @@ TEST(CameraPicture, StandsUprightAndCoversTheViewUnstretchedInBothOrientations) 
     }
 }
 
-TEST(CameraPicture, TheButtonCyclesToOffAndBack) {
-    TestApp app(BareScene, {.camera = TestClip("quadrants.mp4")});
+TEST(CameraPicture, TheButtonCyclesToOffAndBackAndTheGridLiesFaintOverThePicture) {
+    TestApp app("{}", {.camera = TestClip("quadrants.mp4")});
+    const Color fill = app.Manager().Theme()->gridFillColor;
+    const Color sky = Camera::Main()->backgroundColor;
+    const auto groundOver = [&](const Color& below, float alpha) { return below + (fill - below) * (fill.a * alpha); };
+    const auto cellPixel = [&] { return PixelOf(app.Picture(), {0.75f, 0.0f, -0.25f}); };
     const auto showsClip = [&] {
-        return testing::Value(Probe(app.Picture(), 0.3f, 0.6f), IsColor({1.0f, 0.0f, 0.0f}, 8));
+        return testing::Value(cellPixel(), IsColor(groundOver(Colors::White, VirtualGround::OverCameraAlpha), 6));
     };
     app.Play(R"(wait 0.2
                 expect "Camera: quadrants.mp4"
                 expect-log "Camera image 256x144, rotation 0, mirrored False.")");
-    EXPECT_TRUE(showsClip());
+    EXPECT_TRUE(showsClip()) << "in the white quarter, under a grid cell";
 
     app.Play(R"(press "camera-button"
                 expect "Camera off.")");
     EXPECT_FALSE(showsClip());
+    EXPECT_THAT(cellPixel(), IsColor(groundOver(sky, 1.0f), 6));
 
     app.Play(R"(press "camera-button"
                 wait 0.2

@@ -1,6 +1,10 @@
 #include "ar/Occlusion.h"
+#include "ar/Plane.h"
 #include "ar/PlaneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "omvira/content/OmviraObject.h"
 #include "omvira/core/RealWorldOcclusion.h"
 #include "omvira/core/status/StatusMessageResolver.h"
@@ -121,13 +125,20 @@ TEST_F(Manager, AWallPlaceableBringsVerticalPlanesAndTheVirtualWall) {
     EXPECT_EQ(scene->Find<VirtualWall>(), nullptr);
 }
 
-TEST_F(Manager, GivesTheScannerItsSettingsAndTellsOfARunningScan) {
+TEST_F(Manager, GivesTheScannerAndThePlanesTheirSettingsAndTellsOfARunningScan) {
     config->gridCellSize = 3.0f;
     config->detectWalls = false;
     StartOnPhone();
     RoomScanner& scanner = *manager->RoomScanner();
     EXPECT_EQ(scanner.GridCellSize(), 1.0f);
     EXPECT_FALSE(scanner.DetectWalls());
+
+    manager->PlaneManager()->planeTemplate.fill = Material::Create(std::make_shared<Shader>());
+    provider.AddPlane({{0.0f, 0.0f, 2.0f}}, ar::PlaneAlignment::HorizontalUp);
+    RunFrames();
+    const auto& grid = *manager->PlaneManager()->Planes().at(0)->Object().GetComponent<MeshRenderer>();
+    ASSERT_EQ(grid.overrides.Entries().size(), 1u) << "the grid keeps the material's own cells";
+    EXPECT_THAT(std::get<Vector4>(grid.overrides.Entries().at(0).value), IsNear(Vector4(1.0f, 1.0f, 0.0f, 0.0f)));
 
     scanner.StartScan();
     RunSeconds(0.25f);

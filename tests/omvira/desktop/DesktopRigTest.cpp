@@ -50,7 +50,8 @@ TEST_F(DesktopRig, KeysMoveThePivotAlongTheGround) {
     ExpectOrbit({-0.75f, 0.0f, 1.5f}, 0.0f, 32.0f, 1.6f);
 }
 
-TEST_F(DesktopRig, WalkingKeepsTheEyeHeightAndEndsInTheOrbit) {
+TEST_F(DesktopRig, WalkingKeepsTheEyeHeightAndEndsInTheOrbitFacingAsAtTheStart) {
+    Drag(Center, Center + Vector2(180.0f, 0.0f), MouseButton::Right);
     Controller().EnterWalkMode(Eye, 90.0f);
     Drag(Center, Center + Vector2(0.0f, -1000.0f), MouseButton::Right);
     HoldKey(Key::W, 1.0f);

@@ -1,8 +1,12 @@
 #include "ar/Plane.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
 #include "omvira/content/OmviraObject.h"
 #include "omvira/core/texts/StatusMessages.h"
+#include "omvira/interaction/InteractionController.h"
 #include "omvira/interaction/ObjectManipulator.h"
 #include "omvira/scan/MapFrame.h"
 #include "omvira/scan/map/RoomSurfaceMap.h"
@@ -11,6 +15,7 @@
 #include "omvira/scanner/RoomScanText.h"
 #include "omvira/scanner/RoomScanner.h"
 #include "omvira/scanner/SurfaceBindings.h"
+#include "omvira/scanner/view/ContactDepthView.h"
 #include "support/BoxRoom.h"
 #include "support/WiredSession.h"
 
@@ -317,6 +322,44 @@ TEST_F(RoomScannerTest, WithAModelTheManagerCountsItsSurfacesHangsWallsOnAnchors
     EXPECT_FALSE(scanner->IsVerifying());
     loseTracking(2.0f);
     EXPECT_TRUE(scanner->IsVerifying());
+}
+
+TEST_F(RoomScannerTest, ContactDepthPatchesOnlyWhatNeitherTheScanNorAWallHolds) {
+    theme->surfaceDepthMaterial = Material::Create(std::make_shared<Shader>());
+    theme->surfaceDepthShader = std::make_shared<Shader>();
+    provider.AddPlane({{0.0f, 0.0f, 1.0f}}, ar::PlaneAlignment::HorizontalUp);
+    provider.AddPlane({{0.0f, 1.0f, 3.0f}, Euler(-90.0f, 0.0f, 0.0f)}, ar::PlaneAlignment::Vertical);
+    RunFrames();
+
+    /// A contact patch reaches under its object's middle.
+    const auto hasPatch = [&](const OmviraObject& placed) {
+        const Vector3 at = placed.Object().Position();
+        for (const MeshRenderer* step : scene->FindAll<MeshRenderer>()) {
+            const SceneObject* group = step->Object().Parent();
+            const bool isPatch = step->Enabled() && step->Object().Name() == "Depth Write" && group->Parent() &&
+                                 group->Parent()->Name() == ContactDepthView::RootName;
+            const Bounds patch = step->WorldBounds();
+            if (isPatch && std::abs(at.x - patch.Center().x) < patch.Extents().x &&
+                std::abs(at.z - patch.Center().z) < patch.Extents().z) {
+                return true;
+            }
+        }
+        return false;
+    };
+
+    const OmviraObject& crate = PlaceAt({0.0f, 0.0f, 1.0f});
+    RunFrames();
+    EXPECT_TRUE(hasPatch(crate)) << "on an AR plane";
+
+    Scan();
+    const OmviraObject& onTheBox = PlaceAt({0.0f, 0.5f, 1.8f});
+    manager->Interaction()->SelectPlaceable(1);
+    const OmviraObject& clock = PlaceAt({0.0f, 1.0f, 3.0f});
+    RunFrames();
+    ASSERT_TRUE(clock.IsOnWall());
+    for (const OmviraObject* placed : {&crate, &onTheBox, &clock}) {
+        EXPECT_FALSE(hasPatch(*placed)) << placed->Object().Position().y;
+    }
 }
 
 TEST(SurfaceBindings, AHolderFollowsItsLevelThroughAMergeAndStaysWhenItIsGone) {

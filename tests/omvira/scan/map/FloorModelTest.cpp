@@ -147,8 +147,13 @@ TEST_F(FloorModelTest, ForgetsLevelsThatAreGone) {
     Update(1);
     EXPECT_EQ(floor.State(), FloorState::Unknown) << "with no pick and no floor level, there is no floor";
     EXPECT_THAT(states, ElementsAre(FloorState::Unknown));
+
+    floor.ForceTrust(levels[0].get());
+    states.clear();
     floor.Reset();
-    EXPECT_EQ(floor.State(), FloorState::Unknown);
+    EXPECT_EQ(floor.Level(), nullptr) << "a reset forgets even the user's word";
+    EXPECT_FALSE(floor.HasCameraHeight());
+    EXPECT_THAT(states, ElementsAre(FloorState::Unknown));
 }
 
 TEST_F(FloorModelTest, TheCameraHeightIsAHighPercentileOfTheLastTwentySeconds) {
