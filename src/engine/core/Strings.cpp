@@ -60,6 +60,102 @@ int CharacterCount(std::string_view text) {
     return static_cast<int>(std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
 }
 
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const auto within = [&](std::size_t i, unsigned low, unsigned high) { return byte(i) >= low && byte(i) <= high; };
+    const unsigned first = byte(0);
+    if (text.empty()) return 0;
+    if (first < 0x80) return 1;
+    if (first >= 0xC2 && first <= 0xDF) return within(1, 0x80, 0xBF) ? 2 : 0;
+    if (first >= 0xE0 && first <= 0xEF) {
+        const unsigned low = first == 0xE0 ? 0xA0 : 0x80;
+        const unsigned high = first == 0xED ? 0x9F : 0xBF;
+        return within(1, low, high) && within(2, 0x80, 0xBF) ? 3 : 0;
+    }
+    if (first >= 0xF0 && first <= 0xF4) {
+        const unsigned low = first == 0xF0 ? 0x90 : 0x80;
+        const unsigned high = first == 0xF4 ? 0x8F : 0xBF;
+        return within(1, low, high) && within(2, 0x80, 0xBF) && within(3, 0x80, 0xBF) ? 4 : 0;
+    }
+    return 0;
+}
+
+namespace {
+
+/// The code point of a well-formed sequence.
+unsigned CodePoint(std::string_view sequence) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(sequence[i]) & 0x3Fu; };
+    switch (sequence.size()) {
+        case 1: return static_cast<unsigned char>(sequence[0]);
+        case 2: return ((static_cast<unsigned char>(sequence[0]) & 0x1Fu) << 6) | byte(1);
+        case 3: return ((static_cast<unsigned char>(sequence[0]) & 0x0Fu) << 12) | (byte(1) << 6) | byte(2);
+        default:
+            return ((static_cast<unsigned char>(sequence[0]) & 0x07u) << 18) | (byte(1) << 12) | (byte(2) << 6) |
+                   byte(3);
+    }
+}
+
+/// Characters that a terminal acts on or that show as nothing: controls, separators of lines and paragraphs,
+/// zero-width characters, marks of direction and the byte-order mark.
+bool IsHidden(unsigned code) {
+    return code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0xAD || (code >= 0x200B && code <= 0x200F) ||
+           (code >= 0x2028 && code <= 0x202E) || (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF ||
+           (code >= 0xFFF9 && code <= 0xFFFB);
+}
+
+/// A combining mark or a variation selector, which shows as nothing where no character stands before it.
+bool IsMark(unsigned code) {
+    return (code >= 0x0300 && code <= 0x036F) || (code >= 0x1AB0 && code <= 0x1AFF) ||
+           (code >= 0x1DC0 && code <= 0x1DFF) || (code >= 0x20D0 && code <= 0x20FF) ||
+           (code >= 0xFE00 && code <= 0xFE0F) || (code >= 0xFE20 && code <= 0xFE2F);
+}
+
+}  // namespace
+
+std::string Shown(std::string_view text, int maxCharacters) {
+    std::string shown;
+    int characters = 0;
+    while (!text.empty()) {
+        if (characters == maxCharacters) return shown + "…";
+        const std::size_t length = Utf8SequenceLength(text);
+        if (length == 0) {
+            shown += fmt::format("\\x{:02X}", static_cast<unsigned char>(text.front()));
+            text.remove_prefix(1);
+        } else {
+            const unsigned code = CodePoint(text.substr(0, length));
+            if (code == '\t') {
+                shown += "\\t";
+            } else if (code == '\n') {
+                shown += "\\n";
+            } else if (code == '\r') {
+                shown += "\\r";
+            } else if (code < 0x80 && IsHidden(code)) {
+                shown += fmt::format("\\x{:02X}", code);
+            } else if (IsHidden(code) || (characters == 0 && IsMark(code))) {
+                shown += fmt::format("\\u{:04X}", code);
+            } else {
+                shown += text.substr(0, length);
+            }
+            text.remove_prefix(length);
+        }
+        ++characters;
+    }
+    return shown;
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::vector<std::string_view> lines;
+    while (true) {
+        const std::size_t end = text.find_first_of("\r\n");
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) return lines;
+        const std::size_t next = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+        text.remove_prefix(next);
+        if (text.empty()) return lines;
+    }
+}
+
 std::string FormatFixed(float value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     const double rounded = std::round(AsWritten(value) * scale * (1.0 + 1e-15)) / scale;

@@ -26,6 +26,18 @@ std::string QuotedList(std::span<const std::string_view> words);
 /// Counts code points, not bytes.
 int CharacterCount(std::string_view text);
 
+/// The length of the well-formed UTF-8 sequence that begins the text, or 0 when it begins with none.
+std::size_t Utf8SequenceLength(std::string_view text);
+
+/// How a message quotes what a file or a command line holds, without the quotation marks: at most `maxCharacters`
+/// characters and then "…", with control and invisible characters escaped (\x1B, \u200B) and bytes that are not
+/// UTF-8 as \xFF, so that nothing a file holds can steer the terminal or hide in it.
+std::string Shown(std::string_view text, int maxCharacters = 40);
+
+/// The text's lines, split at each line break that an editor shows: LF, CR LF, or CR alone. A byte-order mark at the
+/// start is not part of the first line.
+std::vector<std::string_view> Lines(std::string_view text);
+
 /// Exactly `decimals` decimals, with halves rounded away from zero. Never "-0.00".
 std::string FormatFixed(float value, int decimals);
 

@@ -34,4 +34,36 @@ TEST(Strings, WhiteSpaceAndLengthsAreUnicodes) {
     EXPECT_EQ(CharacterCount("Größe €"), 7);
 }
 
+TEST(Strings, WhatAMessageQuotesCannotSteerTheTerminalOrHide) {
+    using namespace std::literals;
+    const struct {
+        std::string_view text;
+        std::string_view shown;
+    } cases[] = {
+        {"Mond über Köln", "Mond über Köln"},
+        {"\x1B[2J\x1B[31mred", "\\x1B[2J\\x1B[31mred"},
+        {"a\tb\r\nc\0d"sv, "a\\tb\\r\\nc\\x00d"},
+        {"\xFF\xFEw\0"sv, "\\xFF\\xFEw\\x00"},
+        {"\u200B", "\\u200B"},
+        {"line\u2028end", "line\\u2028end"},
+        {"\u0301e", "\\u0301e"},
+        {"e\u0301", "e\u0301"},
+        {"\u202Eevil", "\\u202Eevil"},
+        {"\x7F\xC2\x85", "\\x7F\\u0085"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Shown(c.text), c.shown) << c.shown;
+
+    EXPECT_EQ(Shown(std::string(10'000'000, 'k')), std::string(40, 'k') + "…");
+    EXPECT_EQ(Shown("ääääää", 3), "äää…");
+    EXPECT_EQ(Shown("abc", 3), "abc");
+}
+
+TEST(Strings, LinesBreakAtEachEndingThatAnEditorShows) {
+    using Expected = std::vector<std::string_view>;
+    EXPECT_EQ(Lines("a\nb\r\nc\rd"), (Expected{"a", "b", "c", "d"}));
+    EXPECT_EQ(Lines("\xEF\xBB\xBFwait 1\r\n\r\ntap 0.5 0.5\r\n"), (Expected{"wait 1", "", "tap 0.5 0.5"}));
+    EXPECT_EQ(Lines("\r\r"), (Expected{"", ""}));
+    EXPECT_EQ(Lines(""), (Expected{""}));
+}
+
 }  // namespace engine
