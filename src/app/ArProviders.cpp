@@ -57,7 +57,7 @@ std::unique_ptr<ar::Provider> CreateArProvider(const std::string& pathOrName, co
     if (std::filesystem::is_directory(pathOrName, error)) return std::make_unique<ar::RecordedProvider>(pathOrName);
 
     ar::Room room;
-    assets.ReadRecord(Locations::RoomFile(pathOrName, scenePath), room);
+    assets.ReadRecord(Locations::RoomFile(pathOrName, scenePath), FileKinds::Room, room);
     TellOfMissingPosters(room, pathOrName, lesson);
     return std::make_unique<ar::SimulatedPhone>(std::move(room));
 }

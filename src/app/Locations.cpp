@@ -26,6 +26,11 @@ bool IsFolder(const fs::path& path) {
     return fs::is_directory(path, error);
 }
 
+bool MayNotOpen(const fs::path& path) {
+    std::error_code error;
+    return fs::status(path, error).type() == fs::file_type::none && error == std::errc::permission_denied;
+}
+
 fs::path FindRoot() {
     std::error_code error;
     for (fs::path path = fs::read_symlink("/proc/self/exe", error); path.has_relative_path();) {
@@ -74,6 +79,9 @@ std::string SceneFile(const std::string& pathOrName) {
     const fs::path path = pathOrName;
     for (const fs::path& candidate : {path, path / SceneFileName, InScenes("") / path / SceneFileName}) {
         if (IsFile(candidate)) return candidate;
+    }
+    if (MayNotOpen(path / SceneFileName)) {
+        throw engine::FileError(pathOrName, "", "expected a folder that can be read, but this user may not open it");
     }
     if (IsFolder(path)) throw engine::FileError(pathOrName, "", "expected a scene.json in this folder, found none");
     throw engine::FileError(pathOrName, "", "expected a scene file, or the name of a shipped scene (see --list)");

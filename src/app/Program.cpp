@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/LogRecorder.h"
+#include "app/files/FileKinds.h"
 #include "app/tour/Tour.h"
 #include "app/tour/TourPlayer.h"
 #include "engine/core/Files.h"
@@ -17,8 +18,8 @@ namespace {
 constexpr std::string_view SceneCheck = "wait 1";
 
 void PlayTour(const Options& options) {
-    const Tour tour =
-        options.tour.empty() ? Tour(SceneCheck, options.scene) : Tour(ReadFile(options.tour), options.tour);
+    const Tour tour = options.tour.empty() ? Tour(SceneCheck, options.scene)
+                                           : Tour(ReadFile(options.tour, FileKinds::Tour), options.tour);
     const LogRecorder log;
     Application application(options);
     Profiler::SetRecording(true);

@@ -10,8 +10,8 @@ std::shared_ptr<void> AssetLibrary::Load(std::type_index type, JsonValue& value)
     return asset;
 }
 
-JsonValue AssetLibrary::Open(const std::string& path) {
-    return {*files.emplace_back(std::make_unique<JsonFile>(path)), *this};
+JsonValue AssetLibrary::Open(const std::string& path, const FileKind& kind) {
+    return {*files.emplace_back(std::make_unique<JsonFile>(path, kind)), *this};
 }
 
 AssetLibrary::Asset AssetLibrary::LoadFile(std::type_index type, JsonValue& value,

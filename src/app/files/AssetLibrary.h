@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/files/JsonValue.h"
+#include "engine/core/FileError.h"
 
 namespace app {
 
@@ -30,12 +31,23 @@ public:
     std::shared_ptr<void> Load(std::type_index type, JsonValue& value);
 
     /// Parses a file, and keeps it for the library's life.
-    JsonValue Open(const std::string& path);
+    JsonValue Open(const std::string& path, const FileKind& kind);
 
     /// Reads a whole file into a record, which is anything with `ListFields`. Throws a `FileError`.
     template <class Record>
-    void ReadRecord(const std::string& path, Record& record) {
-        Open(path).AsRecord([&](Fields& fields) { record.ListFields(fields); });
+    void ReadRecord(const std::string& path, const FileKind& kind, Record& record) {
+        Open(path, kind).AsRecord([&](Fields& fields) { record.ListFields(fields); });
+    }
+
+    /// The same for the file that a value names, whose mistakes are told as those of the value that named it.
+    template <class Record>
+    void ReadNamedRecord(JsonValue& value, const FileKind& kind, Record& record) {
+        const std::string path = value.AsPath();
+        try {
+            ReadRecord(path, kind, record);
+        } catch (const FileError& error) {
+            value.Fail(error.what());
+        }
     }
 
 private:

@@ -95,8 +95,8 @@ private:
 
 }  // namespace
 
-JsonFile::JsonFile(std::string filePath)
-    : path(std::move(filePath)), layout(std::make_unique<JsonLayout>(ReadFile(path))) {
+JsonFile::JsonFile(std::string filePath, const FileKind& kind)
+    : path(std::move(filePath)), layout(std::make_unique<JsonLayout>(ReadFile(path, kind))) {
     constexpr bool Strictly = true;
     constexpr bool WithComments = true;
     const auto& mistake = layout->FirstMistake();

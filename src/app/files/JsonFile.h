@@ -5,6 +5,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "app/files/FileKinds.h"
+
 namespace app {
 
 class JsonLayout;
@@ -17,8 +19,9 @@ class JsonFile {
 public:
     static constexpr std::size_t MaxNesting = 64;
 
-    /// Throws a `FileError` for a file that is missing, malformed, nested too deeply or gives a key twice.
-    explicit JsonFile(std::string filePath);
+    /// Throws a `FileError` for a file that is missing, too large for its kind, malformed, nested too deeply or gives a
+    /// key twice.
+    explicit JsonFile(std::string filePath, const engine::FileKind& kind = FileKinds::Scene);
     ~JsonFile();
 
     [[nodiscard]] const std::string& Path() const { return path; }

@@ -123,9 +123,22 @@ std::string JsonValue::AsPath() {
     const std::string written = AsText();
     if (IsUrl(written) || written.find('\0') != std::string::npos) Refuse("the path of a local file");
 
+    const std::filesystem::path named = std::filesystem::path(file->Path()).parent_path() / written;
     std::error_code error;
-    const auto path = std::filesystem::canonical(std::filesystem::path(file->Path()).parent_path() / written, error);
-    if (error || !std::filesystem::is_regular_file(path, error)) Refuse("the path of a file that exists");
+    const auto type = std::filesystem::status(named, error).type();
+    if (error == std::errc::permission_denied) {
+        Fail(fmt::format(R"(expected the path of a file that can be read, but this user may not open "{}")",
+                         Shown(written)));
+    }
+    if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::none) {
+        Refuse("the path of a file that exists");
+    }
+    // Readers take a file whole: a device or a pipe would never end.
+    if (type != std::filesystem::file_type::regular) {
+        Fail(fmt::format(R"(expected the path of a file, found {} at "{}")", FileTypeName(type), Shown(written)));
+    }
+    const auto path = std::filesystem::canonical(named, error);
+    if (error) Refuse("the path of a file that exists");
     return path.string();
 }
 

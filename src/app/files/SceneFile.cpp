@@ -26,13 +26,12 @@ ar::ImageLibrary LibraryOfImageTargets(const omvira::OmviraConfig& config) {
 SceneFile::SceneFile(const std::string& path, AssetLibrary& assetLibrary, const Ports& ports)
     : config(std::make_shared<omvira::OmviraConfig>()),
       theme(std::make_shared<omvira::OmviraTheme>()),
-      assets(assetLibrary),
-      hudPath(Locations::Asset("hud.json")) {
+      assets(assetLibrary) {
     const Scene trial(ports);
     assets.Define<const Prefab>([this](JsonValue& name) { return templates.AsPrefab(name); });
 
     // A misspelt key is told first, as it would otherwise show as the references that it leaves dangling.
-    JsonRecord root({assets.Open(path)});
+    JsonRecord root({assets.Open(path, FileKinds::Scene)});
     for (const char* key : {"config", "theme", "hud", "environment", "templates", "objects"}) root.Find(key);
     for (const char* key : {"camera", "interaction", "scanner"}) {
         if (JsonValue* value = root.Find(key)) settings.emplace(key, *value);
@@ -43,9 +42,12 @@ SceneFile::SceneFile(const std::string& path, AssetLibrary& assetLibrary, const 
     root("config", *config);
     if (!config->imageLibrary) config->imageLibrary = LibraryOfImageTargets(*config);
 
-    assets.ReadRecord(Locations::Asset("theme.json"), *theme);
-    if (JsonValue* value = root.Find("theme")) assets.ReadRecord(value->AsPath(), *theme);
-    if (JsonValue* value = root.Find("hud")) hudPath = value->AsPath();
+    assets.ReadRecord(Locations::Asset("theme.json"), FileKinds::Theme, *theme);
+    if (JsonValue* value = root.Find("theme")) assets.ReadNamedRecord(*value, FileKinds::Theme, *theme);
+    if (JsonValue* value = root.Find("hud")) {
+        value->AsPath();
+        hud = *value;
+    }
 
     if (JsonValue* value = root.Find("environment")) {
         value->AsRecord([this](Fields& fields) { ListEnvironment(fields); });
@@ -66,7 +68,11 @@ void SceneFile::ListEnvironment(Fields& fields) {
 }
 
 void SceneFile::ReadHud(Component& document) {
-    assets.ReadRecord(hudPath, document);
+    if (hud) {
+        assets.ReadNamedRecord(*hud, FileKinds::Hud, document);
+    } else {
+        assets.ReadRecord(Locations::Asset("hud.json"), FileKinds::Hud, document);
+    }
 }
 
 void SceneFile::ReadSettings(std::string_view key, Component& component) {

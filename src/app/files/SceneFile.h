@@ -38,7 +38,8 @@ private:
 
     AssetLibrary& assets;
     TemplateSet templates;
-    std::string hudPath;
+    /// Names the HUD file in place of the default one. Its path is checked with the rest of the scene.
+    std::optional<JsonValue> hud;
     std::map<std::string_view, JsonValue> settings;
     std::optional<JsonValue> objects;
 };

@@ -10,6 +10,9 @@
 namespace ar {
 namespace {
 
+/// The longest list of the recordings at hand is 27 KB; this holds hours of frames.
+constexpr FileKind ListFileKind{"a list file", Megabytes(64)};
+
 std::vector<std::string> WordsOf(const std::string& text) {
     std::istringstream stream(text);
     return {std::istream_iterator<std::string>(stream), {}};
@@ -32,7 +35,7 @@ std::vector<ListLine> ReadListFile(const std::string& path, const std::string& l
     const std::string expected = "expected \"" + layout + "\"";
 
     std::vector<ListLine> lines;
-    std::istringstream stream(ReadFile(path));
+    std::istringstream stream(ReadFile(path, ListFileKind));
     int number = 1;
     for (std::string text; std::getline(stream, text); ++number) {
         ListLine line{path, number, WordsOf(text)};

@@ -12,11 +12,13 @@ namespace ar::SensorFiles {
 namespace {
 
 constexpr int MaxSide = 8192;  ///< pixels
+/// The largest of the recordings at hand is 0.7 MB; one of the largest side, uncompressed, 128 MB.
+constexpr FileKind SensorFile{"a sensor picture", Megabytes(128)};
 
 /// A file whose header has been read.
 class Encoded {
 public:
-    explicit Encoded(const std::string& filePath) : path(filePath), bytes(ReadFile(path)) {
+    explicit Encoded(const std::string& filePath) : path(filePath), bytes(ReadFile(path, SensorFile)) {
         if (!stbi_info_from_memory(Data(), Length(), &size.x, &size.y, &channels)) Refuse("expected a PNG or JPEG");
         if (size.x > MaxSide || size.y > MaxSide) Refuse(fmt::format("expected at most {} pixels a side", MaxSide));
     }

@@ -21,11 +21,19 @@ float TwiceTheArea(const Room& room) {
     return sum;
 }
 
-bool EnclosesFloor(const Room& room) {
+/// Corners that stand on one another, or a wall that is too short to be seen, are told apart from a floor of no area.
+void RefuseNoFloor(Fields& fields, const Room& room) {
+    AuthoredValue& corners = fields.Get("corners");
+    if (room.WallCount() < 3) corners.Refuse("three or more different corners around a floor");
     for (int wall = 0; wall < room.WallCount(); ++wall) {
-        if (Length(room.WallVector(wall)) < ShortestWall) return false;
+        const float length = Length(room.WallVector(wall));
+        if (length >= ShortestWall) continue;
+        corners.Refuse(fmt::format("walls of at least {} cm (wall {}, from corner {} to the next, is {} cm long)",
+                                   FormatUpTo(ShortestWall * 100.0f, 1), wall, wall, FormatUpTo(length * 100.0f, 1)));
     }
-    return std::abs(TwiceTheArea(room)) > Square(ShortestWall);
+    if (std::abs(TwiceTheArea(room)) <= Square(ShortestWall)) {
+        corners.Refuse("three or more different corners around a floor");
+    }
 }
 
 /// A centre beyond the end of its wall, or above it, hangs in the air outside the room.
@@ -100,7 +108,7 @@ Pose Room::PoseOf(const WallSpot& spot) const {
 void Room::ListFields(Fields& fields) {
     fields("phone", phone);
     fields.Require("corners", corners, Coordinates);
-    if (!EnclosesFloor(*this)) fields.Get("corners").Refuse("three or more different corners around a floor");
+    RefuseNoFloor(fields, *this);
     fields("height", height, {1.0f, 10.0f});
     fields("floorColor", floorColor);
     fields("wallColor", wallColor);

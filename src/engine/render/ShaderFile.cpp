@@ -11,6 +11,11 @@
 namespace engine {
 namespace {
 
+/// The largest that ships is 2.3 KB.
+constexpr FileKind ShaderFileKind{"a shader file", Megabytes(1)};
+/// Files within each other: a link to a folder can lead a file to include itself under ever longer names.
+constexpr std::size_t MaxIncludeDepth = 16;
+
 /// One line of a file, read word by word.
 struct Line {
     [[noreturn]] void Refuse(const std::string& expected) const {
@@ -68,7 +73,7 @@ public:
     void Read(const std::filesystem::path& path) {
         if (!filesRead.insert(path.lexically_normal()).second) return;
 
-        std::istringstream file(ReadFile(path.string()));
+        std::istringstream file(ReadFile(path.string(), ShaderFileKind));
         std::string text;
         for (int number = 1; std::getline(file, text); ++number) {
             Line line{path, number, std::istringstream(text)};
@@ -90,7 +95,11 @@ private:
         } else if (word == "#property") {
             ReadProperty(line);
         } else if (word == "#include") {
-            Read(line.path.parent_path() / line.NextQuoted("a file's name"));
+            const std::filesystem::path included = line.path.parent_path() / line.NextQuoted("a file's name");
+            if (++includeDepth > MaxIncludeDepth)
+                line.Refuse("at most " + std::to_string(MaxIncludeDepth) + " files within each other");
+            Read(included);
+            --includeDepth;
         } else {
             return false;
         }
@@ -111,6 +120,7 @@ private:
 
     Shader& shader;
     std::set<std::filesystem::path> filesRead;
+    std::size_t includeDepth = 0;
 };
 
 }  // namespace

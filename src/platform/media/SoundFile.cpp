@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/FileError.h"
+#include "engine/core/Files.h"
 #include "engine/media/AudioClip.h"
 #include "platform/media/MediaInput.h"
 
@@ -10,6 +11,8 @@ namespace platform {
 namespace {
 
 constexpr std::string_view SteadySound = "a sound that keeps one common format";
+/// A sound is decoded whole. The largest that a lesson ships is 26 KB; this is some twenty minutes of a song.
+constexpr FileKind SoundFileKind{"a sound file", Megabytes(16)};
 
 /// Appends a frame in the clip's format. The rate stays, so the resampler holds nothing back.
 void Append(AudioClip& clip, const AVFrame& frame, SwrContext& resampler, const MediaInput& source) {
@@ -50,6 +53,7 @@ AudioClipPtr LoadSoundTrack(const std::string& path) {
 }
 
 AudioClipPtr LoadAudioClip(const std::string& path) {
+    CheckFile(path, SoundFileKind);
     AudioClipPtr clip = LoadSoundTrack(path);
     if (!clip) throw FileError(path, "", "expected a file with sound");
     return clip;

@@ -11,6 +11,10 @@ namespace platform {
 namespace {
 
 constexpr std::size_t MaxElements = 1 << 24;  ///< of one accessor
+constexpr int MaxNesting = 64;                ///< levels of lists and records in a model's JSON
+/// The largest model that a lesson ships is 160 KB, and one of the largest side a phone shows well some 50 MB.
+constexpr FileKind ModelFile{"a model", Megabytes(256)};
+constexpr FileKind FileOfModel{"a buffer or picture of a model", Megabytes(256)};
 
 /// A model may only name files in its own folder, or under it.
 bool ReadBesideModel(std::vector<unsigned char>* out, std::string*, const std::string& uri, void* gltfFile) {
@@ -19,8 +23,41 @@ bool ReadBesideModel(std::vector<unsigned char>* out, std::string*, const std::s
     if (uri.find(':') != std::string::npos || relative.empty() || relative.is_absolute() || *relative.begin() == "..") {
         file.Refuse("uri \"" + uri + "\"", "a file in the model's own folder");
     }
-    const std::string bytes = ReadFile((std::filesystem::path(file.Path()).parent_path() / relative).string());
+    const std::string bytes =
+        ReadFile((std::filesystem::path(file.Path()).parent_path() / relative).string(), FileOfModel);
     out->assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+/// A binary model's JSON is its first chunk, and a text model's the whole file.
+std::string_view JsonOf(std::string_view bytes) {
+    constexpr std::size_t ChunkStart = 20;  ///< bytes: the file's header, then the chunk's length and type
+    if (!bytes.starts_with("glTF")) return bytes;
+    if (bytes.size() < ChunkStart) return {};
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        length |= static_cast<std::size_t>(static_cast<unsigned char>(bytes[12 + i])) << (8 * i);
+    return bytes.substr(ChunkStart, length);
+}
+
+/// The parser descends into each list and record in turn, so that a file nested deeply enough overflows its stack.
+/// This counts the brackets outside texts, and parses nothing.
+bool IsNestedAtMost(std::string_view json, int maxLevels) {
+    int levels = 0;
+    bool isInText = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (isInText) {
+            if (c == '\\') ++i;
+            isInText = c != '"';
+        } else if (c == '"') {
+            isInText = true;
+        } else if (c == '[' || c == '{') {
+            if (++levels > maxLevels) return false;
+        } else if (c == ']' || c == '}') {
+            levels = std::max(levels - 1, 0);
+        }
+    }
     return true;
 }
 
@@ -95,7 +132,10 @@ void GltfFile::Parse() {
                            .ReadWholeFile = ReadBesideModel,
                            .user_data = this});
 
-    std::string bytes = ReadFile(path);
+    std::string bytes = ReadFile(path, ModelFile);
+    if (!IsNestedAtMost(JsonOf(bytes), MaxNesting)) {
+        Refuse("", "a glTF 2.0 model with at most " + std::to_string(MaxNesting) + " levels of nesting in its JSON");
+    }
     const auto size = static_cast<unsigned>(bytes.size());
     // The parser's test of the last chunk's length is short by that chunk's header.
     bytes.append(8, '\0');

@@ -16,6 +16,8 @@ namespace platform {
 namespace {
 
 constexpr int MaxSide = 16384;  ///< pixels
+/// The largest that a lesson ships is 0.7 MB; a photograph of the largest side is rarely more than a tenth of this.
+constexpr FileKind PictureFile{"a picture", Megabytes(256)};
 constexpr int ColorChannels = 4;
 static_assert(sizeof(Color32) == ColorChannels);
 
@@ -43,7 +45,7 @@ void CheckHeader(std::string_view bytes, const std::string& name) {
 }  // namespace
 
 Image LoadPicture(const std::string& path) {
-    return DecodePicture(ReadFile(path), path);
+    return DecodePicture(ReadFile(path, PictureFile), path);
 }
 
 Image DecodePicture(std::string_view bytes, const std::string& name) {
