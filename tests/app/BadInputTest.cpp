@@ -1,7 +1,10 @@
+#include <filesystem>
 #include <map>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/Locations.h"
 #include "app/Program.h"
@@ -39,7 +42,10 @@ protected:
         EXPECT_THAT(complaint, HasSubstr(message));
         EXPECT_THAT(complaint, Not(AnyOf(HasSubstr("literal"), HasSubstr("token"), HasSubstr("<U+"))));
         EXPECT_EQ(std::count(complaint.begin(), complaint.end(), '\n'), 1) << output;
+        EXPECT_EQ(std::count_if(complaint.begin(), complaint.end(), IsRawControl), 0) << complaint;
     }
+
+    static bool IsRawControl(char c) { return (c >= '\0' && c < ' ' && c != '\n') || c == '\x7F'; }
 
     void ExpectSceneRefusals(const std::vector<Case>& cases) {
         for (const auto& [text, message] : cases) ExpectRefusal({folder.Write("scene.json", text)}, message);
@@ -57,6 +63,20 @@ protected:
 
 std::string WithObject(std::string_view fields) {
     return fmt::format(R"({{ "objects": [ {{ {} }} ] }})", fields);
+}
+
+/// A scene whose one field names a file: `key` stands in an object, in a sound source, or at the top.
+std::string Naming(std::string_view key, std::string_view path) {
+    if (key == "clip") return WithObject(fmt::format(R"("components": {{ "AudioSource": {{ "clip": "{}" }} }})", path));
+    if (key == "theme" || key == "hud") return fmt::format(R"({{ "{}": "{}" }})", key, path);
+    return WithObject(fmt::format(R"("{}": "{}")", key, path));
+}
+
+/// A file that reads as that many bytes, and takes no room on the disk.
+std::string SparseFile(const TempFolder& folder, std::string_view name, std::uintmax_t bytes) {
+    const std::string path = folder.Write(name, "");
+    std::filesystem::resize_file(path, bytes);
+    return path;
 }
 
 /// The templates T0 … Tn, each of which has `instances` children that are the next one. Tn has `lastFields`.
@@ -220,8 +240,6 @@ TEST_F(BadInput, PicturesAndModels) {
     ExpectSceneRefusals({
         {WithObject(R"("texture": "none.png")"),
          R"(objects[0].texture: expected the path of a file that exists, found "none.png")"},
-        {WithObject(R"("texture": ".")"), "objects[0].texture: expected the path of a file that exists"},
-        {WithObject(R"("texture": "/dev/zero")"), "objects[0].texture: expected the path of a file that exists"},
         {WithObject(R"("texture": "short.png")"), "short.png: expected"},
         {WithObject(R"("texture": { "repeats": true })"), R"(objects[0].texture: expected the key "file")"},
         {WithObject(R"("texture": "http://localhost/a.png")"), "objects[0].texture: expected the path of a local file"},
@@ -229,6 +247,80 @@ TEST_F(BadInput, PicturesAndModels) {
         {WithObject(R"("model": "short.glb")"), "short.glb: expected"},
         {WithObject(R"("model": "remote.gltf")"), "remote.gltf: "},
     });
+}
+
+/// The parser of models descends into each list and record: 20 000 levels in 40 KB would overflow its stack.
+TEST_F(BadInput, AModelNestedTooDeeplyIsRefusedBeforeItIsParsed) {
+    const std::string deep =
+        R"({ "asset": { "version": "2.0" }, "extras": )" + std::string(20000, '[') + std::string(20000, ']') + "}";
+    folder.Write("deep.gltf", deep);
+    std::string binary = "glTF" + std::string("\2\0\0\0", 4) + std::string(4, '\0');
+    const auto length = static_cast<std::uint32_t>(deep.size());
+    for (int i = 0; i < 4; ++i) binary += static_cast<char>((length >> (8 * i)) & 0xFFU);
+    folder.Write("deep.glb", binary + "JSON" + deep);
+    const std::string expected = "expected a glTF 2.0 model with at most 64 levels of nesting in its JSON";
+    ExpectSceneRefusals({
+        {WithObject(R"("model": "deep.gltf")"), "objects[0].model: " + folder.Path() + "/deep.gltf: " + expected},
+        {WithObject(R"("model": "deep.glb")"), "deep.glb: " + expected},
+    });
+
+    // Brackets within a text are no nesting.
+    folder.Write("flat.gltf", R"({ "asset": { "version": "2.0" }, "scenes": [ { "nodes": [] } ], "extras": ")" +
+                                  std::string(100, '[') + R"(" })");
+    const std::string flat = folder.Write("scene.json", WithObject(R"("model": "flat.gltf")"));
+    EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", flat.c_str()}), Success);
+}
+
+/// Each is refused at once, before a byte of it is read: these would otherwise take 40 GB of memory.
+TEST_F(BadInput, AFileLargerThanItsKindTakesIsRefusedBeforeItIsRead) {
+    constexpr std::uintmax_t Huge = std::uintmax_t{40} << 30U;
+    for (const char* name : {"huge.json", "huge.png", "huge.glb", "huge.ogg", "huge.tour"})
+        SparseFile(folder, name, Huge);
+    ExpectRefusal({folder.PathOf("huge.json")},
+                  "huge.json: expected a scene file of at most 64 MB, found one of 40 GB");
+    ExpectRefusal({"--ar", folder.PathOf("huge.json")}, "huge.json: expected a room file of at most 16 MB");
+    ExpectRefusal({"--tour", folder.PathOf("huge.tour")}, "huge.tour: expected a tour of at most 16 MB");
+    ExpectSceneRefusals({
+        {Naming("theme", "huge.json"),
+         "theme: " + folder.Path() + "/huge.json: expected a theme file of at most 16 MB"},
+        {Naming("hud", "huge.json"), "hud: " + folder.Path() + "/huge.json: expected a HUD file of at most 16 MB"},
+        {Naming("texture", "huge.png"), "huge.png: expected a picture of at most 256 MB, found one of 40 GB"},
+        {Naming("model", "huge.glb"), "huge.glb: expected a model of at most 256 MB"},
+        {Naming("clip", "huge.ogg"), "huge.ogg: expected a sound file of at most 16 MB"},
+    });
+}
+
+/// A device or a pipe would be read for ever, or wait for a writer that never comes.
+TEST_F(BadInput, AnOddPathSaysWhatStandsThere) {
+    ASSERT_EQ(mkfifo(folder.PathOf("pipe").c_str(), 0600), 0);
+    const std::map<std::string, std::string> found{{".", "a folder"}, {"/dev/zero", "a device"}, {"pipe", "a pipe"}};
+    for (const char* key : {"texture", "model", "clip", "theme", "hud"}) {
+        for (const auto& [path, what] : found) {
+            ExpectSceneRefusals({{Naming(key, path), fmt::format(R"({}: expected the path of a file, found {} at "{}")",
+                                                                 key, what, path)}});
+        }
+    }
+    ExpectRefusal({"--tour", folder.PathOf("pipe")}, "pipe: expected a tour, found a pipe");
+    ExpectRefusal({"--tour", "/dev/zero"}, "/dev/zero: expected a tour, found a device");
+}
+
+/// Root reads everything, so this runs only for other users.
+TEST_F(BadInput, AFileOrFolderThatThisUserMayNotReadSaysSo) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may read every file";
+    namespace fs = std::filesystem;
+    folder.Write("locked/scene.json", "{}");
+    folder.Write("secret.png", platform::EncodePng(engine::Image(4, 4)));
+    fs::permissions(folder.PathOf("secret.png"), fs::perms::none);
+    fs::permissions(folder.PathOf("locked"), fs::perms::none);
+    ExpectRefusal({folder.PathOf("locked")},
+                  "locked: expected a folder that can be read, but this user may not open it");
+    ExpectSceneRefusals({
+        {Naming("texture", "secret.png"),
+         "secret.png: expected a file that can be read, but this user may not read it"},
+        {Naming("texture", "locked/a.png"),
+         R"(texture: expected the path of a file that can be read, but this user may not open "locked/a.png")"},
+    });
+    fs::permissions(folder.PathOf("locked"), fs::perms::owner_all);
 }
 
 TEST_F(BadInput, VideosSoundsAndCameraClips) {
@@ -270,6 +362,10 @@ TEST_F(BadInput, ThemesAndHudDocuments) {
     };
     for (const auto& [key, cases] : casesByKey) {
         ExpectSceneRefusals({{fmt::format(R"({{ "{}": "none.json" }})", key), key + ": expected the path of a file"}});
+        // A file of another kind is told as what the field of the scene named.
+        ExpectSceneRefusals({{Naming(key, "scene.json"),
+                              fmt::format("scene.json: line 1, column {}, {}: {}/scene.json: line 1, column ",
+                                          key.size() + 7, key, std::filesystem::canonical(folder.Path()).string())}});
         for (const auto& [text, message] : cases) {
             folder.Write("other.json", text);
             ExpectSceneRefusals({{fmt::format(R"({{ "{}": "other.json" }})", key), message}});
@@ -318,6 +414,14 @@ TEST_F(BadInput, ARoomFileIsRefusedAtThePlaceOfItsMistake) {
          "room.json: line 2, column 47, posters[0].at: expected a place on wall 1: at most 4 m along it and 2.7 m up"},
     };
     for (const auto& [text, message] : cases) ExpectRefusal({"--ar", folder.Write("room.json", text)}, message);
+
+    std::vector<std::string> circle;
+    for (int i = 0; i < 5000; ++i) {
+        const double angle = 2.0 * M_PI * i / 5000.0;
+        circle.push_back(fmt::format("[{:.4f}, {:.4f}]", 20.0 * std::cos(angle), 20.0 * std::sin(angle)));
+    }
+    ExpectRefusal({"--ar", folder.Write("room.json", R"({ "corners": [)" + engine::Joined(circle, ",") + "] }")},
+                  "corners: expected walls of at least 5 cm (wall 0, from corner 0 to the next, is 2.5 cm long)");
     ExpectRefusal({"--ar", "attic"},
                   R"(attic: expected a room file, the name of a shipped room ("classroom") or a recording's folder)");
     ExpectRefusal({"--ar", folder.Path()}, "camera.txt");
