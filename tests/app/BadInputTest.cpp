@@ -293,11 +293,20 @@ TEST_F(BadInput, AFileLargerThanItsKindTakesIsRefusedBeforeItIsRead) {
 /// A device or a pipe would be read for ever, or wait for a writer that never comes.
 TEST_F(BadInput, AnOddPathSaysWhatStandsThere) {
     ASSERT_EQ(mkfifo(folder.PathOf("pipe").c_str(), 0600), 0);
-    const std::map<std::string, std::string> found{{".", "a folder"}, {"/dev/zero", "a device"}, {"pipe", "a pipe"}};
+    std::filesystem::create_directory(folder.PathOf("\x1B[2J"));
+    struct Found {
+        std::string path;  ///< as the scene writes it
+        std::string what;
+        std::string shown;
+    };
+    const Found found[] = {{".", "a folder", "."},
+                           {"/dev/zero", "a device", "/dev/zero"},
+                           {"pipe", "a pipe", "pipe"},
+                           {"\\u001B[2J", "a folder", "\\x1B[2J"}};
     for (const char* key : {"texture", "model", "clip", "theme", "hud"}) {
-        for (const auto& [path, what] : found) {
+        for (const auto& [path, what, shown] : found) {
             ExpectSceneRefusals({{Naming(key, path), fmt::format(R"({}: expected the path of a file, found {} at "{}")",
-                                                                 key, what, path)}});
+                                                                 key, what, shown)}});
         }
     }
     ExpectRefusal({"--tour", folder.PathOf("pipe")}, "pipe: expected a tour, found a pipe");

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/core/FileError.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
@@ -55,10 +57,13 @@ TEST(ShaderLibraryTest, ABadFileIsRefusedWithItsPlace) {
         {"#shader \"A\"\n#property matrix _Turn", "line 2: expected float, vector, color or texture"},
         {"#property float _A 1\n#property texture _A", "line 2: expected the type that _A already has"},
         {"#include \"Gone.inc\"", "Gone.inc: expected a file"},
+        // Through a link to its own folder, a file includes itself under ever longer names.
+        {"#shader \"A\"\n#include \"again/Bad.glsl\"", "line 2: expected at most 16 files within each other"},
     };
     for (const auto& [text, message] : cases) {
         const TempFolder folder;
         folder.Write("Bad.glsl", text);
+        std::filesystem::create_directory_symlink(".", folder.PathOf("again"));
         EXPECT_THAT([&] { ShaderLibrary{folder.Path()}; }, testing::ThrowsMessage<FileError>(HasSubstr(message)));
     }
 }
