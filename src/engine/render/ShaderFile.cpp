@@ -96,8 +96,9 @@ private:
             ReadProperty(line);
         } else if (word == "#include") {
             const std::filesystem::path included = line.path.parent_path() / line.NextQuoted("a file's name");
-            if (++includeDepth > MaxIncludeDepth)
+            if (++includeDepth > MaxIncludeDepth) {
                 line.Refuse("at most " + std::to_string(MaxIncludeDepth) + " files within each other");
+            }
             Read(included);
             --includeDepth;
         } else {

@@ -35,8 +35,9 @@ std::string_view JsonOf(std::string_view bytes) {
     if (!bytes.starts_with("glTF")) return bytes;
     if (bytes.size() < ChunkStart) return {};
     std::size_t length = 0;
-    for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i) {
         length |= static_cast<std::size_t>(static_cast<unsigned char>(bytes[12 + i])) << (8 * i);
+    }
     return bytes.substr(ChunkStart, length);
 }
 
