@@ -176,7 +176,9 @@ private:
                 if (end == std::string_view::npos) {
                     return Fail(at, "the comment that begins here is never closed by */");
                 }
-                if (const std::size_t nul = text.find('\0', at); nul < end) return RefuseNul(nul);
+                if (const std::size_t nul = text.substr(at, end - at).find('\0'); nul != std::string_view::npos) {
+                    return RefuseNul(at + nul);
+                }
                 at = end + 2;
             } else {
                 return true;
