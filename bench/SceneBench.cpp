@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "Median.h"
+#include "Process.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/Locations.h"
@@ -35,7 +36,6 @@ using Arguments = std::vector<std::string>;
 /// is new in its own frame, as the camera's depth or a video's picture.
 constexpr int FramesPerStretch = 30;
 constexpr int DrawnInARow = 4;
-constexpr std::chrono::milliseconds WatchInterval{2};
 
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -117,31 +117,11 @@ void TimeFrames(const Options& options, benchmark::UserCounters& counters) {
     counters["slowestDrawnMs"] = std::ranges::max(drawn);
 }
 
-/// 0 once the process has ended.
-double PeakResidentMB(pid_t process) {
-    std::ifstream status("/proc/" + std::to_string(process) + "/status");
-    double kilobytes = 0.0;
-    for (std::string word; status >> word;) {
-        if (word == "VmHWM:") status >> kilobytes;
-    }
-    return kilobytes / 1024.0;
-}
-
-/// Runs the program to its end, and returns the most memory that it held. That is watched from outside, because the
-/// kernel's own account of a child begins with its parent's.
+/// Runs the program to its end, and returns the most memory that it held.
 double RunProcess(const Arguments& arguments) {
-    std::vector<const char*> words = Pointers(arguments);
-    words.push_back(nullptr);
-    pid_t child = 0;
-    int status = posix_spawn(&child, words[0], nullptr, nullptr, const_cast<char**>(words.data()), environ);
-
-    double peak = 0.0;
-    while (status == 0 && waitpid(child, &status, WNOHANG) == 0) {
-        std::this_thread::sleep_for(WatchInterval);
-        peak = std::max(peak, PeakResidentMB(child));
-    }
-    if (status != 0) throw std::runtime_error("the program failed on " + arguments[1]);
-    return peak;
+    const ProcessRun run = RunAndWatch(arguments);
+    if (run.status != 0) throw std::runtime_error("the program failed on " + arguments[1]);
+    return run.peakResidentMB;
 }
 
 Arguments With(Arguments arguments, const Arguments& more) {

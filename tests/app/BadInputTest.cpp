@@ -26,6 +26,11 @@ struct Case {
     std::string message;
 };
 
+/// A byte that could steer the terminal, as an escape sequence does.
+bool IsRawControl(char c) {
+    return (static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == '\x7F';
+}
+
 class BadInput : public testing::Test {
 protected:
     /// The program ends with that status, and its last line is its only complaint.
@@ -41,6 +46,8 @@ protected:
         const std::string complaint = output.substr(std::min(output.find("omvira: "), output.size()));
         EXPECT_THAT(complaint, HasSubstr(message));
         EXPECT_THAT(complaint, Not(AnyOf(HasSubstr("literal"), HasSubstr("token"), HasSubstr("<U+"))));
+        EXPECT_FALSE(std::any_of(complaint.begin(), complaint.end(), [](char c) { return IsRawControl(c); }))
+            << engine::Shown(complaint, 400);
         EXPECT_EQ(std::count(complaint.begin(), complaint.end(), '\n'), 1) << output;
         EXPECT_EQ(std::count_if(complaint.begin(), complaint.end(), IsRawControl), 0) << complaint;
     }
@@ -135,7 +142,58 @@ TEST_F(BadInput, TextThatIsNoJsonIsToldInPlainWords) {
         {"{ \"objects\": [ {\n  \"name\": \"A\",\n  \"name\": \"B\" } ] }",
          R"(line 3, column 3, objects[0].name: expected each key only once, and "name" stands at line 2, column 3 too)"},
         {std::string(100000, '['), "line 1, column 65: expected at most 64 levels of nesting"},
+        {R"({ "objects": [ { "name": "Mond über Köln", "primitive": cube } ] })",
+         "line 1, column 57: a text stands in double quotes"},
     });
+}
+
+/// CR alone, LF and CR LF each end a line, and a byte-order mark takes no column. A NUL byte, which the parser takes
+/// for the end of a comment or of the file, is refused wherever it stands outside a text.
+TEST_F(BadInput, LineEndingsByteOrderMarksAndNulBytesAreCountedAsAnEditorShowsThem) {
+    ExpectSceneRefusals({
+        {"{ \"config\": {\r    \"showPlanesOnStart\": false\r    \"detectWalls\": true } }",
+         "scene.json: line 2, column 31: expected a comma at the end of this line, as another entry follows on line 3"},
+        {"{\r\n  // cut short\r  \"objects\": [\n",
+         "scene.json: line 3, column 14: the list that opens here is never closed"},
+        {"{\r\r\n\n\"objects\": {} }", "scene.json: line 4, column 12, objects: expected a list"},
+        {"\xEF\xBB\xBF{ \"objects\" [] }", R"(line 1, column 12: expected a colon after "objects")"},
+        {"\xEF\xBB\xBF", "line 1, column 1: the file holds nothing"},
+        {std::string(
+             "{\"config\": {\"useDeviceCamera\": false}, // note\0 \"objects\": [{\"scale\": 0}],\n \"camera\": {}}",
+             88),
+         "scene.json: line 1, column 47: a NUL byte stands here"},
+        {std::string("{}\0{", 4), "scene.json: line 1, column 3: a NUL byte stands here"},
+        {std::string("{ /* a\0 */ }", 12), "scene.json: line 1, column 7: a NUL byte stands here"},
+    });
+}
+
+/// At most a few dozen characters of what a file holds, with what cannot be seen escaped.
+TEST_F(BadInput, WhatAFileHoldsIsQuotedShortAndVisible) {
+    const std::string many(100000, 'x');
+    const std::string shown = std::string(40, 'x') + "…";
+    const Case cases[] = {
+        {WithObject(R"("primitive": )" + many), R"(a text stands in double quotes: write ")" + shown + "\"\n"},
+        {WithObject(R"("primitive": ")" + many + "\""), R"(objects[0].primitive: expected one of)"},
+        {"{ \"" + many + "\": 0 }", "line 1, column 3, " + shown + ": unknown key"},
+        {WithObject(R"("scale": 1)" + many), "a number stands alone, without a unit: write 1, not 1" + shown.substr(1)},
+        {WithObject("\"primitive\": cube\x1B[2J"), R"(a text stands in double quotes: write "cube\x1B[2J")"},
+        {WithObject(R"("primitive": "\u001B[2J")"), R"(found "\x1B[2J")"},
+        {R"({ "\u001B[2J": 0 })", R"(line 1, column 3, \x1B[2J: unknown key)"},
+        {"{ \"objects\u200B\": [] }", R"(line 1, column 3, objects\u200B: unknown key)"},
+        {"{ \"objects\": [] \u2028 }",
+         R"(line 1, column 17: expected a comma or a }, found an invisible character, \u2028)"},
+    };
+    for (const auto& [text, message] : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(
+            RunProgram(std::vector<const char*>{"omvira", "--headless", folder.Write("scene.json", text).c_str()}),
+            InputRefused);
+        const std::string output = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(output, HasSubstr(message));
+        EXPECT_LT(output.size(), 400u) << engine::Shown(output, 400);
+        EXPECT_FALSE(std::any_of(output.begin(), output.end(), [](char c) { return IsRawControl(c); }))
+            << engine::Shown(output, 400);
+    }
 }
 
 /// The line and column come before the place, which counts list entries from 0.
@@ -152,6 +210,11 @@ TEST_F(BadInput, AValueIsToldByItsLineAndColumnBeforeItsPlace) {
         {"{ \"objects\": [ { \"components\": {\n    \"Lamp\": {} } } ] }",
          "line 2, column 5, objects[0].components.Lamp: unknown component"},
         {"{ \"template\": {} }", "scene.json: line 1, column 3, template: unknown key"},
+        {R"({ "templates": { "M\u00F6nd": { "scale": 0 } } })", "line 1, column 42, templates.Mönd.scale: expected a"},
+        // Two values whose places read alike: the message points at the one that it is about.
+        {"{\n  \"templates\": {\n    \"T.children[0]\": { \"scale\": 1 },\n    \"T\": { \"children\": [\n"
+         "      { \"scale\": 0 }\n    ] }\n  }\n}\n",
+         "scene.json: line 5, column 18, templates.T.children[0].scale: expected a scale other than 0"},
     });
 }
 

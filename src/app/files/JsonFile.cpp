@@ -1,6 +1,6 @@
 #include "app/files/JsonFile.h"
 
-#include <set>
+#include <unordered_set>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -15,34 +15,40 @@ namespace {
 
 static_assert(JsonFile::MaxNesting == JsonLayout::MaxNesting);
 
-std::string Placed(const std::optional<TextPlace>& where, const std::string& place) {
-    const std::string named = place.empty() ? "top level" : place;
+std::string Placed(const std::optional<TextPlace>& where, const JsonPath& path) {
+    const std::string named = path.IsTop() ? "top level" : path.Described();
     return where ? fmt::format("{}, {}", where->Described(), named) : named;
 }
 
-/// The parser's verdict, in a pass that builds nothing. The layout tells each mistake in an author's words, so this
-/// only speaks for what the layout has let through.
-class SyntaxCheck final : public Json::json_sax_t {
+/// Builds the document in one pass of the parser, which has the last word on what is JSON. The layout tells each
+/// mistake in an author's words, so this only speaks for what the layout has let through. A member is appended as it
+/// comes: the document's own insert looks for its key first, which takes time in the square of a record's size, and
+/// a key given twice is refused here anyway.
+class Builder final : public Json::json_sax_t {
 public:
-    SyntaxCheck(const std::string& filePath, const JsonLayout& fileLayout) : path(filePath), layout(fileLayout) {}
+    Builder(const std::string& filePath, const JsonLayout& fileLayout) : path(filePath), layout(fileLayout) {}
 
-    bool null() override { return CountValue(); }
-    bool boolean(bool) override { return CountValue(); }
-    bool number_integer(number_integer_t) override { return CountValue(); }
-    bool number_unsigned(number_unsigned_t) override { return CountValue(); }
-    bool number_float(number_float_t, const string_t&) override { return CountValue(); }
-    bool string(string_t&) override { return CountValue(); }
-    bool binary(binary_t&) override { return CountValue(); }
-    bool start_object(std::size_t) override { return Open(); }
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t& value) override { return Add(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) override { return Open(Json::object()); }
     bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
     bool end_array() override { return Close(); }
 
     bool key(string_t& name) override {
-        levels.back().key = name;
-        if (!levels.back().keys.insert(name).second) {
-            throw FileError(path, Placed(layout.KeyAt(Place()), Place()), "expected each key only once");
+        Level& level = levels.back();
+        if (!level.keys.insert(name).second) {
+            const JsonPath member = PathHere().Member(name);
+            throw FileError(path, Placed(layout.KeyAt(member), member), "expected each key only once");
         }
+        auto& members = level.node->get_ref<Json::object_t&>();
+        members.Json::object_t::Container::emplace_back(std::move(name), nullptr);
+        level.member = &members.back().second;
         return true;
     }
 
@@ -54,43 +60,65 @@ public:
                         "this is not JSON as the files take it: look for a missing comma, bracket or double quote");
     }
 
+    Json TakeRoot() { return std::move(root); }
+
 private:
-    /// A list, or a record once it has a key.
+    /// A list or record that is being filled.
     struct Level {
-        std::set<std::string> keys;
-        std::string key;
-        int values = 0;
+        Json* node = nullptr;
+        std::unordered_set<std::string> keys;
+        /// Of the key that came last, in a record.
+        Json* member = nullptr;
     };
 
-    bool CountValue() {
-        if (!levels.empty()) ++levels.back().values;
+    /// Where it goes, which stays put until its list or record is closed.
+    Json* Put(Json value) {
+        if (levels.empty()) {
+            root = std::move(value);
+            return &root;
+        }
+        Level& level = levels.back();
+        if (!level.node->is_array()) return &(*level.member = std::move(value));
+        auto& entries = level.node->get_ref<Json::array_t&>();
+        entries.push_back(std::move(value));
+        return &entries.back();
+    }
+
+    bool Add(Json value) {
+        Put(std::move(value));
         return true;
     }
 
-    bool Open() {
+    bool Open(Json container) {
         if (levels.size() == JsonFile::MaxNesting) {
-            throw FileError(path, Place(), fmt::format("expected at most {} levels of nesting", JsonFile::MaxNesting));
+            const JsonPath here = PathHere();
+            throw FileError(path, Placed(std::nullopt, here),
+                            fmt::format("expected at most {} levels of nesting", JsonFile::MaxNesting));
         }
-        levels.emplace_back();
+        levels.push_back({.node = Put(std::move(container))});
         return true;
     }
 
     bool Close() {
         levels.pop_back();
-        return CountValue();
+        return true;
     }
 
-    [[nodiscard]] std::string Place() const {
-        std::string place;
-        for (const Level& level : levels) {
-            place += level.keys.empty() ? fmt::format("[{}]", level.values) : (place.empty() ? "" : ".") + level.key;
+    /// Of the innermost list or record.
+    [[nodiscard]] JsonPath PathHere() const {
+        JsonPath here;
+        for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
+            const Json& node = *levels[i].node;
+            here = node.is_array() ? here.Entry(node.size() - 1)
+                                   : here.Member(node.get_ref<const Json::object_t&>().back().first);
         }
-        return place;
+        return here;
     }
 
     const std::string& path;
     const JsonLayout& layout;
     std::vector<Level> levels;
+    Json root;
 };
 
 }  // namespace
@@ -101,25 +129,24 @@ JsonFile::JsonFile(std::string filePath, const FileKind& kind)
     constexpr bool WithComments = true;
     const auto& mistake = layout->FirstMistake();
     if (mistake && !mistake->isSyntax) {
-        const std::string where =
-            mistake->place.empty() ? mistake->where.Described() : Placed(mistake->where, mistake->place);
+        const std::string where = mistake->where.Described() + (mistake->place.empty() ? "" : ", " + mistake->place);
         throw FileError(path, where, mistake->problem);
     }
 
     // The parser has the last word on what is JSON: the layout's account of a mistake is told only when it agrees.
-    SyntaxCheck check(path, *layout);
-    Json::sax_parse(layout->Text(), &check, Json::input_format_t::json, Strictly, WithComments);
-    root = std::make_unique<Json>(Json::parse(layout->Text(), nullptr, Strictly, WithComments));
+    Builder builder(path, *layout);
+    Json::sax_parse(layout->Text(), &builder, Json::input_format_t::json, Strictly, WithComments);
+    root = std::make_unique<Json>(builder.TakeRoot());
 }
 
 JsonFile::~JsonFile() = default;
 
-std::string JsonFile::Where(const std::string& place) const {
-    return Placed(layout->ValueAt(place), place);
+std::string JsonFile::Where(const JsonPath& path) const {
+    return Placed(layout->ValueAt(path), path);
 }
 
-std::string JsonFile::WhereKey(const std::string& place) const {
-    return Placed(layout->KeyAt(place), place);
+std::string JsonFile::WhereKey(const JsonPath& path) const {
+    return Placed(layout->KeyAt(path), path);
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 namespace app {
 
 class JsonLayout;
+class JsonPath;
 
 /// Keeps keys in the author's order, which is the order in which components wake.
 using Json = nlohmann::ordered_json;
@@ -27,11 +28,12 @@ public:
     [[nodiscard]] const std::string& Path() const { return path; }
     [[nodiscard]] const Json& Root() const { return *root; }
 
-    /// How a message names the place of a value, as written in messages ("objects[0].scale"): its line and column,
-    /// then the place, so that an author finds it in an editor and sees what it belongs to.
-    [[nodiscard]] std::string Where(const std::string& place) const;
+    /// How a message names the place of a value: its line and column, then its path as written in messages
+    /// ("objects[0].scale"), so that an author finds it in an editor and sees what it belongs to. The line and column
+    /// are found anew for each message, by walking the text.
+    [[nodiscard]] std::string Where(const JsonPath& path) const;
     /// The same for the key of a member, for a message about the key itself.
-    [[nodiscard]] std::string WhereKey(const std::string& place) const;
+    [[nodiscard]] std::string WhereKey(const JsonPath& path) const;
 
 private:
     std::string path;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 
 #include <fmt/core.h>
 
@@ -14,7 +15,7 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view NoBreakSpace = "\xC2\xA0";
 constexpr std::string_view CurlyQuotes[] = {"\xE2\x80\x9C", "\xE2\x80\x9D", "\xE2\x80\x98", "\xE2\x80\x99"};
-constexpr std::size_t MaxQuotedCharacters = 40;
+constexpr int MaxQuotedCharacters = 40;
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -31,26 +32,6 @@ bool IsLetter(char c) {
 bool StartsWithCurlyQuote(std::string_view rest) {
     return std::any_of(std::begin(CurlyQuotes), std::end(CurlyQuotes),
                        [&](auto quote) { return rest.starts_with(quote); });
-}
-
-/// The length of the UTF-8 sequence that begins the text, or 0 when it is none.
-std::size_t SequenceLength(std::string_view rest) {
-    const auto byte = [&](std::size_t i) { return i < rest.size() ? static_cast<unsigned char>(rest[i]) : 0u; };
-    const auto within = [&](std::size_t i, unsigned low, unsigned high) { return byte(i) >= low && byte(i) <= high; };
-    const unsigned first = byte(0);
-    if (first < 0x80) return 1;
-    if (first >= 0xC2 && first <= 0xDF) return within(1, 0x80, 0xBF) ? 2 : 0;
-    if (first >= 0xE0 && first <= 0xEF) {
-        const unsigned low = first == 0xE0 ? 0xA0 : 0x80;
-        const unsigned high = first == 0xED ? 0x9F : 0xBF;
-        return within(1, low, high) && within(2, 0x80, 0xBF) ? 3 : 0;
-    }
-    if (first >= 0xF0 && first <= 0xF4) {
-        const unsigned low = first == 0xF0 ? 0x90 : 0x80;
-        const unsigned high = first == 0xF4 ? 0x8F : 0xBF;
-        return within(1, low, high) && within(2, 0x80, 0xBF) && within(3, 0x80, 0xBF) ? 4 : 0;
-    }
-    return 0;
 }
 
 void AppendUtf8(std::string& text, unsigned code) {
@@ -78,33 +59,76 @@ std::optional<unsigned> HexNumber(std::string_view digits) {
     return code;
 }
 
-std::string Member(const std::string& record, const std::string& key) {
-    return record.empty() ? key : record + "." + key;
-}
-
 }  // namespace
 
 std::string TextPlace::Described() const {
     return fmt::format("line {}, column {}", line, column);
 }
 
+JsonPath JsonPath::Entry(std::size_t index) const {
+    return JsonPath(std::make_shared<const Node>(Node{last, Step{.isEntry = true, .index = index}}));
+}
+
+JsonPath JsonPath::Member(std::string key) const {
+    return JsonPath(std::make_shared<const Node>(Node{last, Step{.key = std::move(key)}}));
+}
+
+const std::string& JsonPath::Key() const {
+    static const std::string None;
+    return last && !last->step.isEntry ? last->step.key : None;
+}
+
+std::vector<JsonPath::Step> JsonPath::Steps() const {
+    std::vector<Step> steps;
+    for (const Node* node = last.get(); node; node = node->outer.get()) steps.push_back(node->step);
+    std::reverse(steps.begin(), steps.end());
+    return steps;
+}
+
+std::string JsonPath::Described() const {
+    std::string described;
+    for (const Step& step : Steps()) {
+        if (step.isEntry) {
+            described += fmt::format("[{}]", step.index);
+        } else {
+            described += (described.empty() ? "" : ".") + Shown(step.key, MaxQuotedCharacters);
+        }
+    }
+    return described;
+}
+
 struct JsonLayout::Level {
     bool isRecord = false;
-    std::string place;
     std::size_t open = 0;
-    int count = 0;
+    std::size_t count = 0;
     std::unordered_map<std::string, std::size_t> keys;
     std::string key;
     std::size_t keyEnd = 0;
 
     [[nodiscard]] std::string_view Kind() const { return isRecord ? "record" : "list"; }
     [[nodiscard]] char Closing() const { return isRecord ? '}' : ']'; }
+    /// Whether the value that it is at, a member's or an entry's, is the one that the step leads to.
+    [[nodiscard]] bool IsAt(const JsonPath::Step& step) const {
+        return isRecord ? !step.isEntry && step.key == key : step.isEntry && step.index == count;
+    }
 };
 
-/// Up to the first mistake. Each step returns false once it has found one.
+/// A value or key that a walk looks for.
+struct JsonLayout::Target {
+    std::vector<JsonPath::Step> steps;
+    bool isKey = false;
+    /// How many of the open lists and records lie on the way to it.
+    std::size_t along = 0;
+    std::optional<std::size_t> found;
+};
+
+/// Up to the first mistake, or up to the target when it looks for one. Each step returns false once it has found
+/// either.
 class JsonLayout::Walk {
 public:
-    explicit Walk(JsonLayout& fileLayout) : layout(fileLayout), text(fileLayout.text) {}
+    Walk(const JsonLayout& fileLayout, Target* wanted) : layout(fileLayout), text(fileLayout.text), target(wanted) {}
+
+    std::optional<Mistake> mistake;
 
     void Run() {
         if (text.starts_with(ByteOrderMark)) at = ByteOrderMark.size();
@@ -118,28 +142,42 @@ private:
     enum class Expect { Value, FirstValue, FirstKey, Key, Colon, CommaOrEnd };
 
     bool Fail(std::size_t offset, std::string problem) {
-        layout.mistake = Mistake{.where = layout.PlaceOf(offset), .problem = std::move(problem)};
+        mistake = Mistake{.where = layout.PlaceOf(offset), .problem = std::move(problem)};
         return false;
     }
 
     /// One of this project's own rules, which the parser does not know.
     bool Break(std::size_t offset, std::string place, std::string problem) {
-        layout.mistake = Mistake{layout.PlaceOf(offset), std::move(place), std::move(problem), false};
+        mistake = Mistake{layout.PlaceOf(offset), std::move(place), std::move(problem), false};
         return false;
+    }
+
+    /// The parser takes a NUL byte for the end of a comment or of the file, and would read on, or stop, where an
+    /// editor shows something else.
+    bool RefuseNul(std::size_t offset) {
+        return Break(offset, "",
+                     "a NUL byte stands here: a file of JSON holds none, so delete it or save the file as "
+                     "UTF-8");
     }
 
     [[nodiscard]] std::string Where(std::size_t offset) const { return layout.PlaceOf(offset).Described(); }
 
     bool SkipSpace() {
+        static constexpr std::string_view LineEndOrNul("\r\n\0", 3);
         while (at < text.size()) {
             if (IsSpace(text[at])) {
                 ++at;
+            } else if (text[at] == '\0') {
+                return RefuseNul(at);
             } else if (text.substr(at).starts_with("//")) {
-                at = std::min(text.find_first_of("\r\n", at), text.size());
+                at = std::min(text.find_first_of(LineEndOrNul, at), text.size());
             } else if (text.substr(at).starts_with("/*")) {
                 const std::size_t end = text.find("*/", at + 2);
                 if (end == std::string_view::npos) {
                     return Fail(at, "the comment that begins here is never closed by */");
+                }
+                if (const std::size_t nul = text.substr(at, end - at).find('\0'); nul != std::string_view::npos) {
+                    return RefuseNul(at + nul);
                 }
                 at = end + 2;
             } else {
@@ -154,7 +192,7 @@ private:
         if (levels.empty()) return void(Fail(at, "the file holds nothing: expected a record, such as { }"));
         const Level& level = levels.back();
         if (level.isRecord && (expect == Expect::Colon || expect == Expect::Value)) {
-            return void(Fail(at, fmt::format("the file ends before the value of \"{}\"", level.key)));
+            return void(Fail(at, fmt::format("the file ends before the value of \"{}\"", Shown(level.key))));
         }
         Fail(level.open,
              fmt::format("the {} that opens here is never closed: a {} is missing before the end of the file",
@@ -192,7 +230,7 @@ private:
         if ((c == '}' || c == ']') && !levels.empty()) {
             const Level& level = levels.back();
             if (level.isRecord) {
-                return Fail(at, fmt::format("expected the value of \"{}\" before the {}", level.key, c));
+                return Fail(at, fmt::format("expected the value of \"{}\" before the {}", Shown(level.key), c));
             }
             return Fail(at, fmt::format("expected ] to close the list that opens at {}, found }}", Where(level.open)));
         }
@@ -217,7 +255,8 @@ private:
         if (c == '}' && expect == Expect::FirstKey) return Close();
         if (c == '}') return Fail(lastComma, "a comma after the last entry of a record: take it away");
         if (IsLetter(c)) {
-            return Fail(at, fmt::format("a name stands in double quotes: write \"{}\"", text.substr(at, WordLength())));
+            return Fail(
+                at, fmt::format("a name stands in double quotes: write \"{}\"", Shown(text.substr(at, WordLength()))));
         }
         if (IsDigit(c) && lastComma > 0 && IsDigit(text[lastComma - 1]) && lastComma + 1 == at) {
             return Fail(lastComma, "a number takes a point, not a comma: write 1.5, not 1,5");
@@ -227,17 +266,16 @@ private:
         const std::size_t start = at;
         std::string key;
         if (!ReadText(key)) return false;
-        const std::string place = Member(level.place, key);
-        if (const auto earlier = level.keys.find(key); earlier != level.keys.end()) {
-            return Break(
-                start, place,
-                fmt::format("expected each key only once, and \"{}\" stands at {} too", key, Where(earlier->second)));
-        }
-        level.keys.emplace(key, start);
-        layout.keys.emplace(place, start);
         level.key = key;
         level.keyEnd = at;
+        if (const auto earlier = level.keys.find(key); earlier != level.keys.end()) {
+            return Break(start, PlaceText(),
+                         fmt::format("expected each key only once, and \"{}\" stands at {} too", Shown(key),
+                                     Where(earlier->second)));
+        }
+        level.keys.emplace(std::move(key), start);
         expect = Expect::Colon;
+        if (target && target->isKey && IsOnTheWay() && levels.size() == target->steps.size()) return Reached(start);
         return true;
     }
 
@@ -249,7 +287,7 @@ private:
             return true;
         }
         if (text[at] == '=') return Fail(at, "a colon stands between a name and its value: write \"name\": value");
-        return Fail(level.keyEnd, fmt::format("expected a colon after \"{}\"", level.key));
+        return Fail(level.keyEnd, fmt::format("expected a colon after \"{}\"", Shown(level.key)));
     }
 
     bool StepAfterValue() {
@@ -270,7 +308,7 @@ private:
                                         level.Kind(), Where(level.open), c));
         }
         if (c == '"' || c == '{' || c == '[' || c == '-' || IsDigit(c) || IsLetter(c)) {
-            if (layout.PlaceOf(at).line > layout.PlaceOf(lastEnd).line) {
+            if (text.substr(lastEnd, at - lastEnd).find_first_of("\r\n") != std::string_view::npos) {
                 return Fail(lastEnd, fmt::format("expected a comma at the end of this line, as another entry follows "
                                                  "on line {}",
                                                  layout.PlaceOf(at).line));
@@ -280,19 +318,38 @@ private:
         return Fail(at, fmt::format("expected a comma or a {}, found {}", level.Closing(), Found(at)));
     }
 
-    [[nodiscard]] std::string ValuePlace() const {
-        if (levels.empty()) return {};
-        const Level& level = levels.back();
-        return level.isRecord ? Member(level.place, level.key) : fmt::format("{}[{}]", level.place, level.count);
+    /// The place of the value or key that the walk is at, as messages write it.
+    [[nodiscard]] std::string PlaceText() const {
+        JsonPath path;
+        for (const Level& level : levels) path = level.isRecord ? path.Member(level.key) : path.Entry(level.count);
+        return path.Described();
+    }
+
+    /// Whether the value or key that the walk is at lies on the way to the target, or is the target.
+    [[nodiscard]] bool IsOnTheWay() const {
+        const std::size_t depth = levels.size();
+        if (target->along != depth || depth > target->steps.size()) return false;
+        return depth == 0 || levels.back().IsAt(target->steps[depth - 1]);
+    }
+
+    /// Whether the value that starts here is the target.
+    [[nodiscard]] bool IsTargetValue() const {
+        return target && !target->isKey && levels.size() == target->steps.size() && IsOnTheWay();
+    }
+
+    bool Reached(std::size_t offset) {
+        target->found = offset;
+        return false;
     }
 
     bool Open(bool isRecord) {
         if (levels.size() == MaxNesting) {
             return Break(at, "", fmt::format("expected at most {} levels of nesting", MaxNesting));
         }
-        std::string place = ValuePlace();
-        layout.values.emplace(place, at);
-        levels.push_back({.isRecord = isRecord, .place = std::move(place), .open = at});
+        if (IsTargetValue()) return Reached(at);
+        const bool isOnTheWay = target && IsOnTheWay();
+        levels.push_back({.isRecord = isRecord, .open = at});
+        if (isOnTheWay) target->along = levels.size();
         ++at;
         expect = isRecord ? Expect::FirstKey : Expect::FirstValue;
         return true;
@@ -301,13 +358,14 @@ private:
     bool Close() {
         topKind = levels.back().Kind();
         levels.pop_back();
+        if (target) target->along = std::min(target->along, levels.size());
         ++at;
         return Ended(std::string_view::npos);
     }
 
-    /// A value that began at `start` (npos for a list or record, which `Open` noted) ends where the walk is.
+    /// A value that began at `start` (npos for a list or record, which `Open` saw) ends where the walk is.
     bool Ended(std::size_t start) {
-        if (start != std::string_view::npos) layout.values.emplace(ValuePlace(), start);
+        if (start != std::string_view::npos && IsTargetValue()) return Reached(start);
         if (!levels.empty()) ++levels.back().count;
         lastEnd = at;
         expect = Expect::CommaOrEnd;
@@ -331,7 +389,7 @@ private:
             if (static_cast<unsigned char>(c) < 0x20) {
                 return Fail(at, "an invisible control character stands here: delete it");
             }
-            const std::size_t length = SequenceLength(text.substr(at));
+            const std::size_t length = Utf8SequenceLength(text.substr(at));
             if (length == 0) return Fail(at, "this text holds bytes that are not UTF-8: save the file as UTF-8");
             decoded += text.substr(at, length);
             at += length;
@@ -410,8 +468,8 @@ private:
         }
         const std::string_view number = text.substr(start, at - start);
         if (at < text.size() && (IsLetter(text[at]) || text[at] == '%')) {
-            return Fail(at, fmt::format("a number stands alone, without a unit: write {}, not {}{}", number, number,
-                                        text.substr(at, WordLength())));
+            return Fail(at, fmt::format("a number stands alone, without a unit: write {}, not {}", Shown(number),
+                                        Shown(text.substr(start, at - start + WordLength()))));
         }
         double value = 0.0;
         const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
@@ -433,8 +491,8 @@ private:
         }
         const std::size_t end = text.find_first_of(",}]\r\n", start);
         std::string written = Trimmed(text.substr(start, end == std::string_view::npos ? end : end - start));
-        if (CharacterCount(written) > static_cast<int>(MaxQuotedCharacters)) written = word;
-        return Fail(start, fmt::format("a text stands in double quotes: write \"{}\"", written));
+        if (CharacterCount(written) > MaxQuotedCharacters) written = word;
+        return Fail(start, fmt::format("a text stands in double quotes: write \"{}\"", Shown(written)));
     }
 
     [[nodiscard]] std::size_t WordLength() const {
@@ -445,17 +503,19 @@ private:
 
     /// What stands there, as an author sees it.
     [[nodiscard]] std::string Found(std::size_t offset) const {
-        const std::size_t length = SequenceLength(text.substr(offset));
+        const std::size_t length = Utf8SequenceLength(text.substr(offset));
         if (length == 0) return "a byte that is not UTF-8 (save the file as UTF-8)";
         const std::string_view character = text.substr(offset, length);
         if (length == 1 && static_cast<unsigned char>(character.front()) < 0x20) {
             return "an invisible control character";
         }
-        return fmt::format("{}", character);
+        const std::string shown = Shown(character);
+        return shown == character ? shown : fmt::format("an invisible character, {}", shown);
     }
 
-    JsonLayout& layout;
+    const JsonLayout& layout;
     std::string_view text;
+    Target* target;
     std::size_t at = 0;
     Expect expect = Expect::Value;
     std::vector<Level> levels;
@@ -465,29 +525,38 @@ private:
 };
 
 JsonLayout::JsonLayout(std::string fileText) : text(std::move(fileText)) {
-    lineStarts.push_back(0);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n') lineStarts.push_back(i + 1);
-    }
-    Walk(*this).Run();
+    Walk walk(*this, nullptr);
+    walk.Run();
+    mistake = std::move(walk.mistake);
 }
 
-std::optional<TextPlace> JsonLayout::ValueAt(const std::string& place) const {
-    const auto found = values.find(place);
-    return found == values.end() ? std::nullopt : std::optional(PlaceOf(found->second));
+std::optional<TextPlace> JsonLayout::ValueAt(const JsonPath& path) const {
+    return Find(path, false);
 }
 
-std::optional<TextPlace> JsonLayout::KeyAt(const std::string& place) const {
-    const auto found = keys.find(place);
-    return found == keys.end() ? std::nullopt : std::optional(PlaceOf(found->second));
+std::optional<TextPlace> JsonLayout::KeyAt(const JsonPath& path) const {
+    return Find(path, !path.IsTop() && !path.Key().empty());
+}
+
+std::optional<TextPlace> JsonLayout::Find(const JsonPath& path, bool isKey) const {
+    Target target{.steps = path.Steps(), .isKey = isKey};
+    Walk(*this, &target).Run();
+    return target.found ? std::optional(PlaceOf(*target.found)) : std::nullopt;
 }
 
 TextPlace JsonLayout::PlaceOf(std::size_t offset) const {
-    offset = std::min(offset, text.size());
-    const auto next = std::upper_bound(lineStarts.begin(), lineStarts.end(), offset);
-    const std::size_t lineStart = *(next - 1);
-    return {static_cast<int>(next - lineStarts.begin()),
-            CharacterCount(std::string_view(text).substr(lineStart, offset - lineStart)) + 1};
+    const std::string_view before = std::string_view(text).substr(0, offset);
+    TextPlace place;
+    std::size_t lineStart = before.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    for (std::size_t i = lineStart; i < before.size(); ++i) {
+        const bool isBreak = before[i] == '\n' || (before[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+        if (isBreak) {
+            ++place.line;
+            lineStart = i + 1;
+        }
+    }
+    place.column = CharacterCount(before.substr(lineStart)) + 1;
+    return place;
 }
 
 }  // namespace app

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace app {
@@ -16,8 +16,46 @@ struct TextPlace {
     [[nodiscard]] std::string Described() const;
 };
 
-/// Where each value of a JSON file with comments stands, and the first mistake in its text told in an author's
-/// words. The parser gives neither: it keeps no places, and its messages speak of tokens.
+/// Where a value stands in its file: the keys and list indices that lead to it from the top. A path shares the path
+/// of the value that holds it, so that each value of a file costs the same small amount whatever its depth and keys.
+class JsonPath {
+public:
+    /// One key or index on the way down.
+    struct Step {
+        bool isEntry = false;
+        std::string key;
+        std::size_t index = 0;
+    };
+
+    /// The top level.
+    JsonPath() = default;
+
+    [[nodiscard]] JsonPath Entry(std::size_t index) const;
+    [[nodiscard]] JsonPath Member(std::string key) const;
+
+    [[nodiscard]] bool IsTop() const { return !last; }
+    /// The key of a member; empty for a list's entry or the top level.
+    [[nodiscard]] const std::string& Key() const;
+    /// From the top down.
+    [[nodiscard]] std::vector<Step> Steps() const;
+    /// As written in messages, "objects[0].scale", with keys quoted as messages quote what a file holds; empty for the
+    /// top level.
+    [[nodiscard]] std::string Described() const;
+
+private:
+    struct Node {
+        std::shared_ptr<const Node> outer;
+        Step step;
+    };
+
+    explicit JsonPath(std::shared_ptr<const Node> node) : last(std::move(node)) {}
+
+    std::shared_ptr<const Node> last;
+};
+
+/// The first mistake in the text of a JSON file with comments, told in an author's words, and where its values stand.
+/// The parser gives neither: it keeps no places, and its messages speak of tokens. Places are found only when a
+/// message asks for one, by walking the text again, so a file that holds no mistake costs no more than its text.
 class JsonLayout {
 public:
     static constexpr std::size_t MaxNesting = 64;
@@ -37,10 +75,10 @@ public:
 
     [[nodiscard]] const std::string& Text() const { return text; }
 
-    /// Where the value at that place starts: the place is written as in messages, "objects[0].scale".
-    [[nodiscard]] std::optional<TextPlace> ValueAt(const std::string& place) const;
-    /// Where the key of the member at that place stands.
-    [[nodiscard]] std::optional<TextPlace> KeyAt(const std::string& place) const;
+    /// Where the value at that path starts. Each call walks the text.
+    [[nodiscard]] std::optional<TextPlace> ValueAt(const JsonPath& path) const;
+    /// Where the key of the member at that path stands.
+    [[nodiscard]] std::optional<TextPlace> KeyAt(const JsonPath& path) const;
 
     [[nodiscard]] const std::optional<Mistake>& FirstMistake() const { return mistake; }
 
@@ -49,12 +87,12 @@ public:
 
 private:
     struct Level;
+    struct Target;
     class Walk;
 
+    [[nodiscard]] std::optional<TextPlace> Find(const JsonPath& path, bool isKey) const;
+
     std::string text;
-    std::vector<std::size_t> lineStarts;
-    std::unordered_map<std::string, std::size_t> values;
-    std::unordered_map<std::string, std::size_t> keys;
     std::optional<Mistake> mistake;
 };
 

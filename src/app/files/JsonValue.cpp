@@ -13,13 +13,11 @@
 namespace app {
 namespace {
 
-constexpr std::size_t MaxQuotedBytes = 120;
-
 std::string Described(const Json& node) {
     if (node.is_object()) return "a record";
     if (node.is_array()) return fmt::format("a list of {}", node.size());
-    const std::string text = node.dump();
-    return text.size() <= MaxQuotedBytes ? text : "a long text";
+    if (node.is_string()) return fmt::format("\"{}\"", Shown(node.get_ref<const std::string&>()));
+    return node.dump();
 }
 
 /// A colon before the first slash makes a URL, such as "https://…" or "tcp:…".
@@ -145,21 +143,19 @@ std::string JsonValue::AsPath() {
 std::vector<JsonValue> JsonValue::Entries() {
     if (!node->is_array()) Refuse("a list");
     std::vector<JsonValue> entries;
-    for (const Json& entry : *node) entries.push_back(Inner(entry, fmt::format("{}[{}]", place, entries.size())));
+    for (const Json& entry : *node) entries.push_back(Inner(entry, place.Entry(entries.size())));
     return entries;
 }
 
 std::vector<JsonValue> JsonValue::Members() {
     if (!node->is_object()) Refuse("a record");
     std::vector<JsonValue> members;
-    for (const auto& [name, member] : node->get_ref<const Json::object_t&>()) {
-        members.push_back(Inner(member, place.empty() ? name : place + "." + name));
-        members.back().key = name;
-    }
+    for (const auto& [name, member] : node->get_ref<const Json::object_t&>())
+        members.push_back(Inner(member, place.Member(name)));
     return members;
 }
 
-JsonValue JsonValue::Inner(const Json& innerNode, std::string innerPlace) const {
+JsonValue JsonValue::Inner(const Json& innerNode, JsonPath innerPlace) const {
     JsonValue inner(*file, *assets);
     inner.node = &innerNode;
     inner.place = std::move(innerPlace);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/files/JsonFile.h"
+#include "app/files/JsonLayout.h"
 #include "app/files/ObjectScope.h"
 #include "engine/authoring/AuthoredValue.h"
 
@@ -40,7 +41,7 @@ public:
     std::vector<JsonValue> Members();
 
     /// The key under which it stands in its record.
-    [[nodiscard]] const std::string& Key() const { return key; }
+    [[nodiscard]] const std::string& Key() const { return place.Key(); }
     /// Tells values apart: it is the same each time that this place of the file is read.
     [[nodiscard]] const Json* Identity() const { return node; }
 
@@ -53,14 +54,13 @@ public:
     ObjectScope scope;
 
 private:
-    [[nodiscard]] JsonValue Inner(const Json& innerNode, std::string innerPlace) const;
+    [[nodiscard]] JsonValue Inner(const Json& innerNode, JsonPath innerPlace) const;
     [[nodiscard]] bool IsNumberWithin(Limits limits) const;
 
     const JsonFile* file;
     AssetLibrary* assets;
     const Json* node;
-    std::string place;
-    std::string key;
+    JsonPath place;
 };
 
 }  // namespace app

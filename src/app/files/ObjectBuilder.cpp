@@ -1,5 +1,7 @@
 #include "app/files/ObjectBuilder.h"
 
+#include <unordered_map>
+
 #include <fmt/core.h>
 
 #include "app/files/ComponentCatalogue.h"
@@ -24,13 +26,32 @@ struct Part {
     std::vector<JsonValue> layers;
 };
 
-/// Lays the value over the part of that name among the first `lowerCount`, or else begins a new part with it.
-void Merge(std::vector<Part>& parts, std::size_t lowerCount, const std::string& name, const JsonValue& value) {
-    for (Part& part : std::span(parts).first(lowerCount)) {
-        if (!name.empty() && part.name == name) return part.layers.push_back(value);
+/// The parts of layers that lie over each other: a part lies over the first one of its name in the layers below.
+class LayeredParts {
+public:
+    /// Before each layer, so that the parts of the one before can be lain over.
+    void BeginLayer() {
+        for (; named < parts.size(); ++named) {
+            if (!parts[named].name.empty()) byName.emplace(parts[named].name, named);
+        }
     }
-    parts.push_back({name, {value}});
-}
+
+    /// Lays the value over the part of that name in the layers below, or else begins a new part with it.
+    void Add(const std::string& name, const JsonValue& value) {
+        if (const auto lower = byName.find(name); lower != byName.end()) {
+            return parts[lower->second].layers.push_back(value);
+        }
+        parts.push_back({name, {value}});
+    }
+
+    [[nodiscard]] const std::vector<Part>& All() const { return parts; }
+
+private:
+    std::vector<Part> parts;
+    /// Those of the layers below, which a large record would make slow to search one by one.
+    std::unordered_map<std::string, std::size_t> byName;
+    std::size_t named = 0;
+};
 
 /// Empty when the description gives none.
 std::string WrittenName(const JsonValue& description) {
@@ -151,11 +172,12 @@ void ObjectBuilder::AddShape(SceneObject& object, JsonRecord& record, const Inhe
 }
 
 void ObjectBuilder::AddComponents(SceneObject& object, JsonRecord& record) {
-    std::vector<Part> components;
+    LayeredParts components;
     for (JsonValue& layer : record.FindAll("components")) {
-        for (const JsonValue& member : layer.Members()) Merge(components, components.size(), member.Key(), member);
+        components.BeginLayer();
+        for (const JsonValue& member : layer.Members()) components.Add(member.Key(), member);
     }
-    for (const Part& part : components) {
+    for (const Part& part : components.All()) {
         Component& component = KindOf(part).findOrAdd(object);
         if (dynamic_cast<omvira::OmviraModule*>(&component) && ++moduleCount > MaxModules) {
             part.layers.back().Fail(fmt::format("expected at most {} modules and placements", MaxModules));
@@ -165,12 +187,12 @@ void ObjectBuilder::AddComponents(SceneObject& object, JsonRecord& record) {
 }
 
 void ObjectBuilder::AddChildren(SceneObject& object, JsonRecord& record, const Inherited& inherited) {
-    std::vector<Part> children;
+    LayeredParts children;
     for (JsonValue& layer : record.FindAll("children")) {
-        const std::size_t lowerCount = children.size();
-        for (const JsonValue& entry : layer.Entries()) Merge(children, lowerCount, WrittenName(entry), entry);
+        children.BeginLayer();
+        for (const JsonValue& entry : layer.Entries()) children.Add(WrittenName(entry), entry);
     }
-    for (const Part& child : children) Build(SceneObject::Create(DefaultName, &object), child.layers, inherited);
+    for (const Part& child : children.All()) Build(SceneObject::Create(DefaultName, &object), child.layers, inherited);
 }
 
 void ObjectBuilder::ReadComponents() {
