@@ -308,7 +308,8 @@ TEST_F(BadInput, ATourIsReadWholeBeforeItPlays) {
                         {"expect \"Desk", "expected a closing quotation mark"},
                         {"drag 0 0 1 1 1 back", R"(expected one of "right", "middle")"},
                         {"key Z 1", R"(expected one of "W")"},
-                        {"picture a/../../a.png", "expected a file name within the output folder"}},
+                        {"picture a/../../a.png", "expected a file name within the output folder"},
+                        {"report " + folder.PathOf("a.json"), "expected a file name within the output folder"}},
                        InputRefused);
 }
 
