@@ -241,25 +241,45 @@ TEST_F(BadInput, UnknownKeysWrongTypesAndWildNumbers) {
         {WithObject(R"("components": { "Light": { "watts": 1 } })"), "objects[0].components.Light.watts: unknown key"},
         {R"({ "templates": { "Unused": { "colour": "#FFFFFF" } } })", "templates.Unused.colour: unknown key"},
         {WithObject(R"("scale": 0)"), "objects[0].scale: expected a scale other than 0 (1 keeps the size"},
+        {WithObject(R"("scale": [0, 1, 1])"), "objects[0].scale[0]: expected a scale other than 0"},
         {WithObject(R"("scale": [1, 0, 1])"), "objects[0].scale[1]: expected a scale other than 0"},
+        {WithObject(R"("scale": [1, 1, 0])"), "objects[0].scale[2]: expected a scale other than 0"},
         {R"({ "templates": { "A": { "scale": -0.0 } } })", "templates.A.scale: expected a scale other than 0"},
         {WithObject(R"("tiling": [2, 0])"), "objects[0].tiling: expected a tiling other than 0 on both axes"},
+        {WithObject(R"("tiling": [0, 2])"), "objects[0].tiling: expected a tiling other than 0 on both axes"},
     });
 }
 
 TEST_F(BadInput, AStoryStepPlaysOnlyATriggerThatItsCharactersAnimatorMaps) {
-    const auto withTrigger = [](std::string_view trigger) {
+    const std::string model = Locations::InScenes("story/gardener.glb");
+    const auto withTrigger = [&](std::string_view trigger) {
         return fmt::format(R"({{ "objects": [ {{ "components": {{ "StoryStage": {{ "steps": [
         {{ "character": "Maya", "action": "PlayAnimation", "animationTrigger": "{}" }} ] }} }},
       "children": [ {{ "name": "Maya", "model": "{}", "components": {{ "StoryCharacter": {{}},
         "Animator": {{ "triggers": [ {{ "parameter": "Wave", "clip": "Wave" }} ] }} }} }} ] }} ] }})",
-                           trigger, Locations::InScenes("story/gardener.glb"));
+                           trigger, model);
     };
-    ExpectSceneRefusals({{withTrigger("Wink"),
-                          "line 2, column 79, objects[0].components.StoryStage.steps[0].animationTrigger: expected "
-                          R"(one of "Wave" (the triggers that the animator of "Maya" maps), found "Wink")"}});
-    const std::string mapped = folder.Write("scene.json", withTrigger(" Wave "));
-    EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", mapped.c_str()}), Success);
+    // The character names the animator of its double, below its own first one.
+    const auto withNamedAnimator = [&](std::string_view trigger) {
+        return fmt::format(R"({{ "objects": [ {{ "components": {{ "StoryStage": {{ "steps": [
+        {{ "character": "Maya", "action": "PlayAnimation", "animationTrigger": "{0}" }} ] }} }},
+      "children": [ {{ "name": "Maya", "model": "{1}", "components": {{ "StoryCharacter": {{ "animator": "Double" }},
+        "Animator": {{ "triggers": [ {{ "parameter": "Spin", "clip": "Wave" }} ] }} }},
+        "children": [ {{ "name": "Double", "model": "{1}", "components": {{
+          "Animator": {{ "triggers": [ {{ "parameter": "Wave", "clip": "Wave" }} ] }} }} }} ] }} ] }} ] }})",
+                           trigger, model);
+    };
+    ExpectSceneRefusals(
+        {{withTrigger("Wink"),
+          "line 2, column 79, objects[0].components.StoryStage.steps[0].animationTrigger: expected "
+          R"(one of "Wave" (the triggers that the animator of "Maya" maps), found "Wink")"},
+         {withNamedAnimator("Spin"),
+          R"(animationTrigger: expected one of "Wave" (the triggers that the animator of "Maya" maps), )"
+          R"(found "Spin")"}});
+    for (const std::string& scene : {withTrigger(" Wave "), withNamedAnimator("Wave")}) {
+        const std::string mapped = folder.Write("scene.json", scene);
+        EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", mapped.c_str()}), Success) << scene;
+    }
 }
 
 TEST_F(BadInput, TemplatesThatDangleContainThemselvesOrExplode) {
@@ -456,7 +476,8 @@ TEST_F(BadInput, ATourIsReadWholeBeforeItPlays) {
                         {"expect \"Desk", "expected a closing quotation mark"},
                         {"drag 0 0 1 1 1 back", R"(expected one of "right", "middle")"},
                         {"key Z 1", R"(expected one of "W")"},
-                        {"picture a/../../a.png", "expected a file name within the output folder"}},
+                        {"picture a/../../a.png", "expected a file name within the output folder"},
+                        {"report " + folder.PathOf("a.json"), "expected a file name within the output folder"}},
                        InputRefused);
 }
 

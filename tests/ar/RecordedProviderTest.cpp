@@ -91,6 +91,11 @@ TEST_F(Recorded, RefusesBadFilesNamingTheFileAndTheLine) {
     const std::array<std::string, 3> cases[] = {
         {"camera.txt", "20 20 15.5 11.5 32", "camera.txt: line 1: expected \"fx fy cx cy width height\""},
         {"camera.txt", "0 20 15.5 11.5 32 24", "camera.txt: line 1: expected focal lengths"},
+        {"camera.txt", "20 0.5 15.5 11.5 32 24", "camera.txt: line 1: expected focal lengths"},
+        {"camera.txt", "20 20 15.5 11.5 32.5 24", "camera.txt: line 1: expected a size in whole pixels"},
+        {"camera.txt", "20 20 15.5 11.5 32 0", "camera.txt: line 1: expected a size in whole pixels"},
+        {"camera.txt", "20 20 -0.5 11.5 32 24", "camera.txt: line 1: expected a principal point inside the image"},
+        {"camera.txt", "20 20 15.5 23.5 32 24", "camera.txt: line 1: expected a principal point inside the image"},
         {"depth.txt", "# nothing\n", "depth.txt: line 2: "},
         {"depth.txt", "2 a.png\n1 b.png", "depth.txt: line 2: the time is out of order"},
         {"depth.txt", "1 a.png\n2 gone.png", "depth.txt: line 2: " + folder.PathOf("gone.png")},

@@ -8,6 +8,7 @@
 #include "engine/ui/ElementKinds.h"
 #include "engine/ui/UIDocument.h"
 #include "omvira/content/OmviraObject.h"
+#include "omvira/content/PlacedObjectRegistry.h"
 #include "omvira/core/OmviraManager.h"
 #include "omvira/hud/HelpTexts.h"
 #include "omvira/hud/OmviraHUD.h"
@@ -277,6 +278,17 @@ TEST(EditPanel, LeavesNoLiveButtonWhenAnElementIsMissing) {
     EXPECT_EQ(app.Manager().Interaction()->Selected(), &object);
     app.Play(R"(press "Clear"
                 expect "All placed objects removed.")");
+}
+
+TEST(Hud, TheClearButtonRemovesEveryPlacedObject) {
+    TestApp app(Crates);
+    app.Play("tap 0.4 0.5\ntap 0.6 0.5");
+    ASSERT_EQ(app.Manager().Registry().Count(), 2);
+
+    app.Play(R"(press "Clear"
+                expect "All placed objects removed.")");
+    EXPECT_EQ(app.Manager().Registry().Count(), 0);
+    EXPECT_FALSE(app.Application().Scene().Find<OmviraObject>()) << "a placed object is still in the scene";
 }
 
 TEST(ScanPanel, FollowsTheScannerAndShowsHiddenPlanesForAScan) {

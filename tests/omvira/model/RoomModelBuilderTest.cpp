@@ -173,14 +173,20 @@ TEST_F(RoomModelBuilderTest, DrawsAWallLikeBoxAsAWallOnlyWhileWallsAreDetected) 
     EXPECT_TRUE(builder.WallsChanged());
 }
 
-TEST_F(RoomModelBuilderTest, DoesNotBoxAStageButWhatStandsOnIt) {
-    AddFloor();
-    AddSurface(0.3f, {}, {2, 2});
+TEST_F(RoomModelBuilderTest, DoesNotBoxAStageNorCutItOutOfTheFloorButWhatStandsOnIt) {
+    const SurfaceLevel& floor = AddFloor();
+    const SurfaceLevel& stage = AddSurface(0.3f, {}, {2, 2});
     AddObstacle(1.2f, {}, {0.4f, 0.4f});
     AddObstacle(0.3f, {0.7f, 0.0f}, {0.4f, 1.6f});
     Finish();
     ASSERT_THAT(map.Volumes(), SizeIs(1));
     EXPECT_LT(map.Volumes()[0].size.x, 0.6f);
+
+    // The floor runs on under the stage, as water would; only what stands on it is cut out, and not its 4 m².
+    EXPECT_TRUE(Covers(floor, {-0.6f, 0.6f}));
+    EXPECT_FALSE(Covers(floor, {0.0f, 0.0f}));
+    EXPECT_GT(floor.ShownArea(), 22.0f);
+    EXPECT_GT(stage.ShownArea(), 3.0f);
 }
 
 TEST_F(RoomModelBuilderTest, GivesUpBoxingEvidenceThatIsSpreadTooWide) {

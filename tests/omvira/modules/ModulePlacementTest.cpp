@@ -58,6 +58,16 @@ TEST(ModulePlacement, WaitsHiddenForAFloorTapAndCanBeMovedOrLeft) {
     EXPECT_THAT(town.Position(), IsNear(placedAt));
 }
 
+TEST(ModulePlacement, ATapTurnsItToTheUserOnlyWhenItIsToFaceThem) {
+    for (const bool faceUser : {true, false}) {
+        TestApp app(TownWith(fmt::format(R"("placementMode": "TapToPlace", "faceUser": {})", faceUser)));
+        app.Play("tap 0.3 0.4");
+        const SceneObject& town = app.Find<ModulePlacement>().Object();
+        const Vector2 towardsUser = Normalized(XZ(Camera::Main()->Object().Position() - town.Position()));
+        EXPECT_THAT(XZ(town.Forward()), IsNear(faceUser ? towardsUser : XZ(Axis::Forward))) << faceUser;
+    }
+}
+
 TEST(ModulePlacement, DisabledWhileItWaitsItTakesNoTapAndAsksAgainAfterwards) {
     TestApp app(TownWith(R"("placementMode": "TapToPlace")"));
     auto& placement = app.Find<ModulePlacement>();

@@ -13,13 +13,12 @@ namespace {
 constexpr std::string_view Spotted = "Tower: smoke spotted, crew on the way.";
 constexpr Color Green{0.0f, 1.0f, 0.0f};
 
-/// A row of trees "T0", "T1", … from the origin along x, and the sites "S0" to "S3" in a row 1 m in front of it.
-/// Of trees that stand 1 m apart, the tower of "S0" sees the first alone, at the very edge of its view.
-std::string Forest(int trees, float spacing = 1.0f) {
+/// Trees "T0", "T1", … at those places on the ground, and the sites "S0" to "S3" in a row 1 m in front of the origin.
+std::string ForestAt(const std::vector<Vector2>& places) {
     std::string children;
-    for (int i = 0; i < trees; ++i) {
-        const float x = spacing * static_cast<float>(i);
-        children += fmt::format(R"({{ "name": "T{}", "template": "Tree", "position": [{}, 0, 0] }},)", i, x);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        children += fmt::format(R"({{ "name": "T{}", "template": "Tree", "position": [{}, 0, {}] }},)", i, places[i].x,
+                                places[i].y);
     }
     return R"({
       "camera": { "pitch": 80, "distance": 5 },
@@ -33,6 +32,14 @@ std::string Forest(int trees, float spacing = 1.0f) {
         { "name": "S1", "template": "Site", "position": [-1, 0, -1] },
         { "name": "S2", "template": "Site", "position": [-2, 0, -1] },
         { "name": "S3", "template": "Site", "position": [-3, 0, -1] } ] } ] })";
+}
+
+/// A row from the origin along x. Of trees that stand 1 m apart, the tower of "S0" sees the first alone, at the very
+/// edge of its view.
+std::string Forest(int trees, float spacing = 1.0f) {
+    std::vector<Vector2> places;
+    for (int i = 0; i < trees; ++i) places.emplace_back(spacing * static_cast<float>(i), 0.0f);
+    return ForestAt(places);
 }
 
 ForestTree& Tree(const TestApp& app, int index) {
@@ -133,6 +140,47 @@ TEST(HeatScout, AFireSpreadsAfterFourSecondsToNearTreesAndTheSameWayInEveryRound
     const std::vector<float> first = burn();
     EXPECT_EQ(first[0] + first[10] + first[11], 0.0f);
     EXPECT_EQ(burn(), first);
+}
+
+TEST(HeatScout, ABurningTreeSetsAboutThreeInTenOfItsNeighboursAlightEachSecond) {
+    // Clumps 3 m apart, each a tree "T(5k)" with four neighbours round it that are not neighbours of each other.
+    constexpr int Clumps = 10;
+    std::vector<Vector2> places;
+    for (int k = 0; k < Clumps; ++k) {
+        const Vector2 middle(3.0f * static_cast<float>(k), 4.0f);
+        for (const Vector2& offset :
+             {Vector2(0.0f), Vector2(0.9f, 0.0f), Vector2(-0.9f, 0.0f), Vector2(0.0f, 0.9f), Vector2(0.0f, -0.9f)})
+            places.push_back(middle + offset);
+    }
+    TestApp app(ForestAt(places));
+    for (int k = 0; k < Clumps; ++k) Tree(app, 5 * k).Ignite();
+    const auto burningNeighbours = [&] {
+        int count = 0;
+        for (int i = 0; i < 5 * Clumps; ++i) count += i % 5 != 0 && Tree(app, i).State() == TreeState::Burning;
+        return count;
+    };
+
+    app.RunSeconds(3.9f);
+    EXPECT_EQ(burningNeighbours(), 0) << "a tree spreads once it has burned 4 s";
+
+    // Until the middle ones burn out, each spread takes each neighbour that still stands at odds of 3 in 10.
+    std::vector<float> spreadTimes;
+    int healthy = 4 * Clumps;
+    int chances = 0;
+    for (int frame = 0; frame < 7 * 30; ++frame) {
+        app.RunFrames(1);
+        const int caught = burningNeighbours() - (4 * Clumps - healthy);
+        if (caught == 0) continue;
+        spreadTimes.push_back(static_cast<float>(frame) / 30.0f);
+        chances += healthy;
+        healthy -= caught;
+    }
+    EXPECT_NEAR(static_cast<float>(4 * Clumps - healthy) / static_cast<float>(chances), FireWeather::SpreadChance,
+                0.1f);
+    EXPECT_GE(spreadTimes.size(), 5u);
+    for (std::size_t i = 1; i < spreadTimes.size(); ++i) {
+        EXPECT_GE(spreadTimes[i] - spreadTimes[i - 1], 0.95f) << "fire spreads at most once a second";
+    }
 }
 
 TEST(HeatScout, HalfOfTheForestIsEnoughAndLessIsNot) {

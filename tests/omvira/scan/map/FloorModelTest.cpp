@@ -32,7 +32,7 @@ protected:
     Subscription watch = floor.StateChanged.Subscribe([this](FloorState state) { states.push_back(state); });
 };
 
-TEST_F(FloorModelTest, PicksTheLowestLevelUnlessOneJustAboveHasTwiceItsSupport) {
+TEST_F(FloorModelTest, PicksTheLowestLevelUnlessOneJustAboveHasTwiceItsSupportAndThenTheStrongest) {
     SurfaceLevel& low = AddLevel(0.0f, 3.0f);
     SurfaceLevel& high = AddLevel(0.15f, 5.0f);
     AddLevel(0.3f, 20.0f);
@@ -45,6 +45,11 @@ TEST_F(FloorModelTest, PicksTheLowestLevelUnlessOneJustAboveHasTwiceItsSupport) 
     EXPECT_TRUE(high.IsFloor());
     EXPECT_FALSE(low.IsFloor());
     EXPECT_THAT(states, ElementsAre(FloorState::Candidate));
+
+    // A rug on the floor is strong enough to win over the noise below, but the floor is stronger.
+    AddLevel(0.18f, 6.5f);
+    Update(1);
+    EXPECT_EQ(floor.Level(), &high);
 }
 
 TEST_F(FloorModelTest, StaysUnknownForAnyTimeWithoutAnEligibleLevel) {
