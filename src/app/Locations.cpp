@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/FileError.h"
+#include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 
 namespace app::Locations {
@@ -24,6 +25,14 @@ bool IsFile(const fs::path& path) {
 bool IsFolder(const fs::path& path) {
     std::error_code error;
     return fs::is_directory(path, error);
+}
+
+/// For a path that leads to something other than a file or a folder, such as a device or a pipe.
+void RefuseOddPath(const std::string& pathOrName, std::string_view expected) {
+    std::error_code error;
+    const fs::file_type type = fs::status(pathOrName, error).type();
+    if (type == fs::file_type::none || type == fs::file_type::not_found || type == fs::file_type::directory) return;
+    throw engine::FileError(pathOrName, "", fmt::format("expected {}, found {}", expected, engine::FileTypeName(type)));
 }
 
 bool MayNotOpen(const fs::path& path) {
@@ -84,6 +93,7 @@ std::string SceneFile(const std::string& pathOrName) {
         throw engine::FileError(pathOrName, "", "expected a folder that can be read, but this user may not open it");
     }
     if (IsFolder(path)) throw engine::FileError(pathOrName, "", "expected a scene.json in this folder, found none");
+    RefuseOddPath(pathOrName, "a scene file");
     throw engine::FileError(pathOrName, "", "expected a scene file, or the name of a shipped scene (see --list)");
 }
 
@@ -96,6 +106,7 @@ std::string RoomFile(const std::string& pathOrName, const std::string& scenePath
         if (IsFile(candidate)) return candidate;
     }
 
+    RefuseOddPath(pathOrName, "a room file");
     const std::vector<std::string> rooms = ShippedRooms();
     throw engine::FileError(pathOrName, "",
                             fmt::format("expected a room file, the name of a shipped room ({}) or a recording's folder",

@@ -394,6 +394,8 @@ TEST_F(BadInput, AnOddPathSaysWhatStandsThere) {
     }
     ExpectRefusal({"--tour", folder.PathOf("pipe")}, "pipe: expected a tour, found a pipe");
     ExpectRefusal({"--tour", "/dev/zero"}, "/dev/zero: expected a tour, found a device");
+    ExpectRefusal({"/dev/zero"}, "/dev/zero: expected a scene file, found a device");
+    ExpectRefusal({"--ar", folder.PathOf("pipe")}, "pipe: expected a room file, found a pipe");
 }
 
 /// Root reads everything, so this runs only for other users.

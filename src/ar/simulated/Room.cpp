@@ -21,7 +21,7 @@ float TwiceTheArea(const Room& room) {
     return sum;
 }
 
-/// Corners that stand on one another, or a wall that is too short to be seen, are told apart from a floor of no area.
+/// A wall too short to be seen is told apart from a floor of no area, such as that of corners on one line.
 void RefuseNoFloor(Fields& fields, const Room& room) {
     AuthoredValue& corners = fields.Get("corners");
     if (room.WallCount() < 3) corners.Refuse("three or more different corners around a floor");
