@@ -16,11 +16,11 @@ namespace {
 /// What a headless run does when it has no tour, and so nobody to end it.
 constexpr std::string_view SceneCheck = "wait 1";
 
-void PlayTour(const Options& options) {
+void PlayTour(std::span<const char* const> arguments, const Options& options) {
     const Tour tour =
         options.tour.empty() ? Tour(SceneCheck, options.scene) : Tour(ReadFile(options.tour), options.tour);
     const LogRecorder log;
-    Application application(options);
+    Application application(JoinTourArguments(arguments, tour.Arguments(), options.tour));
     Profiler::SetRecording(true);
     TourPlayer player(application, log);
     player.RunFrame();
@@ -40,7 +40,7 @@ ExitStatus RunProgram(std::span<const char* const> arguments) {
         const std::optional<Options> options = ParseCommandLine(arguments);
         if (!options) return Success;
         if (options->headless || !options->tour.empty()) {
-            PlayTour(*options);
+            PlayTour(arguments, *options);
         } else {
             Application(*options).RunUntilClosed();
         }
