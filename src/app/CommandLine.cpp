@@ -176,16 +176,6 @@ bool Has(const std::vector<Given>& given, std::string_view name) {
     return std::ranges::find(given, name, &Given::name) != given.end();
 }
 
-void ExpectOneDevice(const std::vector<Given>& given, const Source& source) {
-    if (Has(given, "--ar") && Has(given, "--phone")) {
-        source.Refuse("--phone: expected either --phone, a phone without AR, or --ar, a phone with AR, not both");
-    }
-}
-
-std::vector<std::string> Words(std::span<const char* const> arguments) {
-    return {arguments.begin() + std::min<std::size_t>(1, arguments.size()), arguments.end()};
-}
-
 /// The words that the parser takes, each option once.
 std::vector<std::string> WordsOf(const std::vector<Given>& given) {
     std::vector<std::string> words;
@@ -219,24 +209,27 @@ std::optional<Options> Parse(const std::vector<Given>& given) {
     return std::nullopt;
 }
 
-std::vector<Given> ReadCommandLine(std::span<const char* const> arguments) {
+std::vector<Given> Read(std::span<const std::string> words, const Source& source) {
     Options unused;
     bool wantsList = false;
     CLI::App parser;
     DeclareOptions(parser, unused, wantsList);
-    const Source source;
-    std::vector<Given> given = WordReader(parser, source).Read(Words(arguments));
-    ExpectOneDevice(given, source);
+    std::vector<Given> given = WordReader(parser, source).Read(words);
+    if (Has(given, "--ar") && Has(given, "--phone")) {
+        source.Refuse("--phone: expected either --phone, a phone without AR, or --ar, a phone with AR, not both");
+    }
     return given;
 }
 
+std::vector<Given> ReadCommandLine(std::span<const char* const> arguments) {
+    const std::vector<std::string> words(arguments.begin() + std::min<std::size_t>(1, arguments.size()),
+                                         arguments.end());
+    return Read(words, Source{});
+}
+
 std::vector<Given> ReadTourArguments(std::span<const std::string> words, const std::string& tourName) {
-    Options unused;
-    bool wantsList = false;
-    CLI::App parser;
-    DeclareOptions(parser, unused, wantsList);
     const Source source{tourName};
-    std::vector<Given> given = WordReader(parser, source).Read(words);
+    std::vector<Given> given = Read(words, source);
     for (const auto& [name, value] : given) {
         if (name.empty() || std::ranges::find(CommandLineOnly, name) != std::end(CommandLineOnly)) {
             source.Refuse(
@@ -245,7 +238,6 @@ std::vector<Given> ReadTourArguments(std::span<const std::string> words, const s
                             Shown(name.empty() ? value : name)));
         }
     }
-    ExpectOneDevice(given, source);
     return given;
 }
 
