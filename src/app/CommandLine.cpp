@@ -180,7 +180,7 @@ bool Has(const std::vector<Given>& given, std::string_view name) {
 std::vector<std::string> WordsOf(const std::vector<Given>& given) {
     std::vector<std::string> words;
     for (const auto& [name, value] : given) {
-        words.push_back(name.empty() || value.empty() ? name + value : name + "=" + value);
+        words.push_back(name.empty() || value.empty() ? name + value : fmt::format("{}={}", name, value));
     }
     return words;
 }
