@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -279,8 +280,8 @@ Options JoinTourArguments(std::span<const char* const> arguments, std::span<cons
 
     if (std::ranges::any_of(fromTour, IsDevice) && !NameSameDevice(fromTour, given)) {
         const std::string used = DeviceOf(given);
-        Log::Warning(fmt::format("The first line of {} asks for {}, and the command line for {}: {} is used.", tourName,
-                                 DeviceOf(fromTour), used, used));
+        Log::Warning(fmt::format("The first line of {} asks for {}, and the command line for {}: {} is used.",
+                                 Shown(tourName, std::numeric_limits<int>::max()), DeviceOf(fromTour), used, used));
     }
     return Parse(given).value();
 }

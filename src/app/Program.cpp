@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "app/Application.h"
@@ -9,12 +11,19 @@
 #include "app/tour/TourPlayer.h"
 #include "engine/core/Files.h"
 #include "engine/core/Profiler.h"
+#include "engine/core/Strings.h"
 
 namespace app {
 namespace {
 
 /// What a headless run does when it has no tour, and so nobody to end it.
 constexpr std::string_view SceneCheck = "wait 1";
+
+/// The program's own line is shown whole, but a name from the command line in it may hold anything: a control
+/// character in it must not steer the terminal.
+void Say(std::string_view line) {
+    fmt::print(stderr, "omvira: {}\n", Shown(line, std::numeric_limits<int>::max()));
+}
 
 void PlayTour(std::span<const char* const> arguments, const Options& options) {
     const Tour tour =
@@ -25,11 +34,11 @@ void PlayTour(std::span<const char* const> arguments, const Options& options) {
     TourPlayer player(application, log);
     player.RunFrame();
     tour.Play(player);
-    if (!options.tour.empty()) fmt::print(stderr, "omvira: {}\n", player.PassedLine(options.tour));
+    if (!options.tour.empty()) Say(player.PassedLine(options.tour));
 }
 
 ExitStatus Fail(ExitStatus status, const std::exception& error) {
-    fmt::print(stderr, "omvira: {}\n", error.what());
+    Say(error.what());
     return status;
 }
 

@@ -97,6 +97,7 @@ TEST(Program, ACommandLineThatCannotBeUsedIsToldInPlainWords) {
         {{"--fast"}, "--fast: unknown option; expected one of --help, --ar, --phone, --camera, --size, --tour, "},
         {{"-ar", "classroom"}, "-ar: unknown option"},
         {{"--\x1B[2J"}, "--\\x1B[2J: unknown option"},
+        {{"\x1B[2Jnowhere"}, "\\x1B[2Jnowhere: expected a scene file, or the name of a shipped scene"},
         {{"--phone", "--ar", "classroom"},
          "--phone: expected either --phone, a phone without AR, or --ar, a phone with"},
         {{"--headless=yes"}, R"(--headless: takes no value, found "yes")"},
