@@ -47,17 +47,15 @@ std::vector<const char*> Pointers(const Arguments& arguments) {
     return pointers;
 }
 
-/// The program and its scene, with the device and whatever else the tour's first line asks for.
+/// The program and its scene, with whatever the tour's first line asks for, and the classroom for an AR tour that
+/// names no room, as its test has.
 Arguments ArgumentsFor(const std::string& scene, const std::string& tourPath) {
     Arguments arguments{OMVIRA_PROGRAM, scene};
-    const bool isAR = std::filesystem::path(tourPath).filename().string().starts_with("ar");
-    if (isAR) arguments.insert(arguments.end(), {"--ar", "classroom"});
+    const std::vector<std::string> own = Tour(ReadFile(tourPath), tourPath).Arguments();
+    arguments.insert(arguments.end(), own.begin(), own.end());
 
-    constexpr std::string_view Prefix = "# args: ";
-    if (const std::string tour = ReadFile(tourPath); tour.starts_with(Prefix)) {
-        std::istringstream words(tour.substr(Prefix.size(), tour.find('\n') - Prefix.size()));
-        for (std::string word; words >> word;) arguments.push_back(word);
-    }
+    const bool isAR = std::filesystem::path(tourPath).filename().string().starts_with("ar");
+    if (isAR && std::ranges::find(own, "--ar") == own.end()) arguments.insert(arguments.end(), {"--ar", "classroom"});
     return arguments;
 }
 

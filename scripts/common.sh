@@ -41,8 +41,32 @@ install_missing() {
     fi
 }
 
-# build PRESET TARGET [CMAKE_ARGUMENT...]
+# Passes the build's output on, and says once that it builds, at the first step that is more than a check that
+# nothing has changed.
+say_when_building() {
+    local line told=no
+    while IFS= read -r line; do
+        printf '%s\n' "$line"
+        if [[ $told == no && $line =~ ^\[[0-9]+/([0-9]+)\]\  && $line != *'Re-checking globbed'* &&
+            $line != *'Re-running CMake'* ]]; then
+            say "Building $1 (${BASH_REMATCH[1]} steps)..."
+            told=yes
+        fi
+    done
+}
+
+# build PRESET TARGET [CMAKE_ARGUMENT...]: silent when all is built already, one line when it builds, and the
+# build's own output, errors and all, only when it fails.
 build() {
     cmake -S "$root" --preset "$1" --log-level=WARNING "${@:3}" >/dev/null
-    cmake --build "$root/build/$1" --target "$2" >&2
+    local output status
+    output=$(mktemp)
+    cmake --build "$root/build/$1" --target "$2" 2>&1 | say_when_building "$2" >"$output" && status=0 ||
+        status=${PIPESTATUS[0]}
+    if ((status != 0)); then
+        cat "$output" >&2
+        say "The build failed; its output is above."
+    fi
+    rm -f "$output"
+    return "$status"
 }

@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "app/Application.h"
@@ -10,6 +12,7 @@
 #include "app/tour/TourPlayer.h"
 #include "engine/core/Files.h"
 #include "engine/core/Profiler.h"
+#include "engine/core/Strings.h"
 
 namespace app {
 namespace {
@@ -17,20 +20,26 @@ namespace {
 /// What a headless run does when it has no tour, and so nobody to end it.
 constexpr std::string_view SceneCheck = "wait 1";
 
-void PlayTour(const Options& options) {
+/// The program's own line is shown whole, but a name from the command line in it may hold anything: a control
+/// character in it must not steer the terminal.
+void Say(std::string_view line) {
+    fmt::print(stderr, "omvira: {}\n", Shown(line, std::numeric_limits<int>::max()));
+}
+
+void PlayTour(std::span<const char* const> arguments, const Options& options) {
     const Tour tour = options.tour.empty() ? Tour(SceneCheck, options.scene)
                                            : Tour(ReadFile(options.tour, FileKinds::Tour), options.tour);
     const LogRecorder log;
-    Application application(options);
+    Application application(JoinTourArguments(arguments, tour.Arguments(), options.tour));
     Profiler::SetRecording(true);
     TourPlayer player(application, log);
     player.RunFrame();
     tour.Play(player);
-    if (!options.tour.empty()) fmt::print(stderr, "omvira: {}\n", player.PassedLine(options.tour));
+    if (!options.tour.empty()) Say(player.PassedLine(options.tour));
 }
 
 ExitStatus Fail(ExitStatus status, const std::exception& error) {
-    fmt::print(stderr, "omvira: {}\n", error.what());
+    Say(error.what());
     return status;
 }
 
@@ -41,7 +50,7 @@ ExitStatus RunProgram(std::span<const char* const> arguments) {
         const std::optional<Options> options = ParseCommandLine(arguments);
         if (!options) return Success;
         if (options->headless || !options->tour.empty()) {
-            PlayTour(*options);
+            PlayTour(arguments, *options);
         } else {
             Application(*options).RunUntilClosed();
         }

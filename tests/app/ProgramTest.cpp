@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "app/Program.h"
 #include "engine/core/Files.h"
@@ -11,8 +12,10 @@
 namespace app {
 namespace {
 
+using testing::AnyOf;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 /// Two posters: the classroom hangs the rocket, but no rain.
 constexpr std::string_view TwoPosters = R"({ "config": { "imageTargets": [
@@ -71,6 +74,90 @@ TEST(Program, APassingTourEndsWithALineThatSaysWhereItsPicturesAre) {
         EXPECT_EQ(run.out, "");
     }
     EXPECT_THAT(RunWith({scene, "--headless"}).err, Not(HasSubstr("passed")));
+}
+
+/// Each refusal names the option and what it expects, as a file's message does, in one line and none of the parser's
+/// words.
+TEST(Program, ACommandLineThatCannotBeUsedIsToldInPlainWords) {
+    constexpr std::string_view Room = "--ar: expected a room file, the name of a shipped room or a recording's folder";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"--ar"}, fmt::format("{}, found the end of the command line", Room)},
+        {{"--ar", "--headless"}, fmt::format("{}, found the option --headless", Room)},
+        {{"--ar=", "sandbox"}, fmt::format("{}, found an empty text", Room)},
+        {{"--out"}, "--out: expected a folder, found the end of the command line"},
+        {{"--tour", "-h"}, "--tour: expected a tour file, found the option -h"},
+        {{"sandbox", "o4"}, R"("o4": expected one scene, and "sandbox" is named before it)"},
+        {{"sandbox", "--headless", "o4"},
+         R"("o4": expected one scene, and "sandbox" is named before it (--headless takes no value))"},
+        {{"--ar", "classroom", "--ar", "attic"},
+         R"(--ar: expected each option only once, found "classroom" and "attic")"},
+        {{"--fast"}, "--fast: unknown option; expected one of --help, --ar, --phone, --camera, --size, --tour, "},
+        {{"-ar", "classroom"}, "-ar: unknown option"},
+        {{"--\x1B[2J"}, "--\\x1B[2J: unknown option"},
+        {{"\x1B[2Jnowhere"}, "\\x1B[2Jnowhere: expected a scene file, or the name of a shipped scene"},
+        {{"--phone", "--ar", "classroom"},
+         "--phone: expected either --phone, a phone without AR, or --ar, a phone with"},
+        {{"--headless=yes"}, R"(--headless: takes no value, found "yes")"},
+        {{"--size", "640"}, R"(--size: expected WIDTHxHEIGHT, each from 64 to 8192, found "640")"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const Outcome run = RunWith(arguments);
+        EXPECT_EQ(run.status, InputRefused) << message;
+        EXPECT_THAT(run.err, StartsWith("omvira: " + message));
+        EXPECT_THAT(run.err, Not(AnyOf(HasSubstr("required"), HasSubstr("not expected"), HasSubstr("At Most"),
+                                       HasSubstr("excludes"), HasSubstr("argument"), HasSubstr("\x1B"))));
+        EXPECT_EQ(Count(run.err, "\n"), 1) << run.err;
+    }
+}
+
+/// A tour's first line gives what the command line leaves open; the command line's own choice wins, and is told.
+TEST(Program, ATourTakesTheOptionsOfItsFirstLineThatTheCommandLineLeavesOpen) {
+    const TempFolder folder;
+    const std::string scene = folder.Write("scene.json", TwoPosters);
+    folder.Write("room.json", RainRoom);
+    const std::string tour = folder.Write("ar.tour",
+                                          "\xEF\xBB\xBF# args: --ar room.json --size 400x300\r\nwait 1\r\n"
+                                          "report state.json\r\n");
+    const auto played = [&](std::vector<std::string> more) {
+        std::vector<std::string> arguments{scene, "--headless", "--tour", tour, "--out", folder.Path()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        const Outcome run = RunWith(arguments);
+        EXPECT_EQ(run.status, Success) << run.err;
+        return run.err;
+    };
+
+    const std::string ownRoom = played({});
+    EXPECT_THAT(ownRoom, HasSubstr("The room file room.json hangs no poster \"Rocket\""));
+    EXPECT_THAT(ownRoom, Not(HasSubstr("asks for")));
+    EXPECT_EQ(nlohmann::json::parse(engine::ReadFile(folder.PathOf("state.json")))["mode"], "AR");
+
+    EXPECT_THAT(played({"--ar", "./room.json", "--size", "400x300"}), Not(HasSubstr("asks for")));
+
+    const std::string classroom = played({"--ar", "classroom"});
+    EXPECT_THAT(classroom, HasSubstr(fmt::format("warning: The first line of {} asks for the room room.json, and the "
+                                                 "command line for the room classroom: the room classroom is used.",
+                                                 tour)));
+    EXPECT_THAT(classroom, HasSubstr(R"(The room "classroom" hangs no poster "Rain")"));
+
+    const std::string phone = played({"--phone"});
+    EXPECT_THAT(phone, HasSubstr("and the command line for a phone without AR (--phone): a phone without AR"));
+    EXPECT_THAT(phone, Not(HasSubstr("hangs no poster")));
+
+    for (const auto& [line, message] : std::vector<std::pair<std::string, std::string>>{
+             {"# args: --ar",
+              "ar.tour: line 1: --ar: expected a room file, the name of a shipped room or a "
+              "recording's folder, found the end of the line"},
+             {"# args: --tour other.tour", R"(ar.tour: line 1: "--tour": expected only options that say how to play)"},
+             {"# args: sandbox", R"(ar.tour: line 1: "sandbox": expected only options)"},
+         }) {
+        folder.Write("ar.tour", line + "\nwait 0.1");
+        const Outcome run = RunWith({scene, "--headless", "--tour", tour});
+        EXPECT_EQ(run.status, InputRefused);
+        EXPECT_THAT(run.err, HasSubstr(message));
+    }
 }
 
 TEST(Program, TheListNamesTheShippedScenesAndRooms) {

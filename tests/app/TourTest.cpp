@@ -1,6 +1,9 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "app/tour/Tour.h"
+#include "engine/core/FileError.h"
 #include "engine/core/Files.h"
 #include "engine/render/Camera.h"
 #include "omvira/core/OmviraManager.h"
@@ -29,6 +32,57 @@ TEST(Tour, TheReportTellsWhatATapPlacedAndThePictureIsTheFrame) {
     EXPECT_TRUE(report.at("room").is_null());
     EXPECT_TRUE(report.at("markers").is_object());
     EXPECT_TRUE(platform::LoadPicture(app.Folder().PathOf("frame.png")).pixels == app.Picture().pixels);
+}
+
+/// As an editor may save it: with a byte-order mark, CR LF or CR alone, and a picture in the kind that its name asks
+/// for.
+TEST(Tour, TakesATextAsAnEditorSavesIt) {
+    TestApp app(GateScene, {.size = {320, 180}});
+    for (const char* tour : {"\xEF\xBB\xBFwait 0.1\r\nexpect \"Hide Grid\"\r\n", "wait 0.1\rexpect \"Hide Grid\"\r"}) {
+        EXPECT_NO_THROW(app.Play(tour)) << tour;
+    }
+    EXPECT_EQ(app::Tour("\xEF\xBB\xBF# args: --size 720x1280\r\nwait 1", "a.tour").Arguments(),
+              (std::vector<std::string>{"--size", "720x1280"}));
+
+    app.Play("picture frame.jpg\npicture frame.JPEG");
+    for (const char* name : {"frame.jpg", "frame.JPEG"}) {
+        EXPECT_TRUE(ReadFile(app.Folder().PathOf(name)).starts_with("\xFF\xD8\xFF")) << name;
+        EXPECT_EQ(platform::LoadPicture(app.Folder().PathOf(name)).width, 320) << name;
+    }
+}
+
+/// What the line holds is quoted with its controls and invisible characters shown, and cut short.
+TEST(Tour, AMistakeIsToldAtItsLineAndQuotedSoThatItCanBeSeen) {
+    const struct {
+        std::string tour;
+        std::string message;
+    } cases[] = {
+        {"wait 1\nexpect \u201CHello\u201D",
+         "a.tour: line 2: expected a text in quotation marks, found \u201CHello\u201D in curly quotes, as a word "
+         "processor writes them; a tour takes straight double quotes \""},
+        {"expect \"Hello\u201D",
+         "line 1: expected a straight closing quotation mark \" (a curly quote, as a word "
+         "processor writes it, closes no text)"},
+        {"\xEF\xBB\xBFwaiting 1", R"(line 1: expected one of "wait")"},
+        {"wait 1\r\n\r\nwa\x1B[2Jit", R"(line 3: expected one of "wait", )"},
+        {"wait 1\rwait \xE2\x80\x8B"
+         "1",
+         R"(line 2: expected seconds from 0 to 3600, found "\u200B1")"},
+        {"tap " + std::string(1000, 'x'), fmt::format(R"(found "{}…")", std::string(40, 'x'))},
+        {std::string("\xFF\xFEw\0a\0i\0t\0", 10), "line 1: expected a text in UTF-8, found one in UTF-16"},
+        {std::string("wait\0 1", 7), R"(line 1: expected one of "wait", )"},
+        {"picture s.gif", R"(line 1: expected a picture's name that ends in .png, .jpg or .jpeg, found "s.gif")"},
+    };
+    for (const auto& [tour, message] : cases) {
+        try {
+            app::Tour(tour, "a.tour");
+            ADD_FAILURE() << tour;
+        } catch (const FileError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(message));
+            EXPECT_EQ(std::string(error.what()).find_first_of(std::string("\x1B\0\xFF\r", 4)), std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 TEST(Tour, FingersSelectAHollowObjectAndPinchIt) {

@@ -87,6 +87,17 @@ TEST_F(Recorded, ShowsTheImageUprightAndItsRayCastsAgreeWithItsDisplayMatrix) {
     }
 }
 
+/// With a byte-order mark, CR LF or CR alone, as an editor may save the lists.
+TEST_F(Recorded, ReadsListsAsAnEditorSavesThem) {
+    folder.Write("camera.txt", "\xEF\xBB\xBF# fx fy cx cy width height\r\n20 20 15.5 11.5 32 24\r\n");
+    folder.Write("depth.txt", "1700000000.0 a.png\r1700000002.0 b.png\r");
+    RecordedProvider provider(folder.Path());
+    ArScene ar(&provider);
+    ar.Step();
+    ar.Run(1.0f);
+    EXPECT_THAT(ar.rig.camera.Object().Position(), IsNear(Vector3(0.5f, 1.5f, 3.0f)));
+}
+
 TEST_F(Recorded, RefusesBadFilesNamingTheFileAndTheLine) {
     const std::array<std::string, 3> cases[] = {
         {"camera.txt", "20 20 15.5 11.5 32", "camera.txt: line 1: expected \"fx fy cx cy width height\""},

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Strings.h"
 #include "engine/device/Device.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -45,13 +46,13 @@ SceneObject* FindObject(std::string_view path) {
 
 Vector2 ScreenPointOfObject(std::string_view path) {
     const SceneObject* object = FindObject(path);
-    if (!object) throw std::runtime_error(fmt::format("there is no active object \"{}\"", path));
+    if (!object) throw std::runtime_error(fmt::format("there is no active object \"{}\"", Shown(path)));
 
     const Camera* camera = Camera::Main();
     const auto point =
         camera ? camera->TryWorldToScreenPoint(AimPoint(*object, camera->Object().Position())) : std::nullopt;
     if (!point || !Rect::FromMinMax({}, ScreenSize()).Contains(*point)) {
-        throw std::runtime_error(fmt::format("\"{}\" is not on the screen", path));
+        throw std::runtime_error(fmt::format("\"{}\" is not on the screen", Shown(path)));
     }
     return *point;
 }

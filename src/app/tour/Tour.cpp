@@ -3,15 +3,44 @@
 #include <fmt/core.h>
 
 #include "app/tour/TourLine.h"
+#include "engine/core/FileError.h"
+#include "engine/core/Strings.h"
 
 namespace app {
+namespace {
+
+constexpr std::string_view ArgumentsPrefix = "# args:";
+
+/// An editor that saves UTF-16 begins the file with its mark, and then every other byte is 0.
+void ExpectUtf8(std::string_view text, const std::string& fileName) {
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+        throw FileError(fileName, "line 1", "expected a text in UTF-8, found one in UTF-16: save the tour as UTF-8");
+    }
+}
+
+/// The words of a first line such as "# args: --size 720x1280", split at spaces.
+std::vector<std::string> ArgumentsOf(std::string_view line) {
+    if (!line.starts_with(ArgumentsPrefix)) return {};
+    line.remove_prefix(ArgumentsPrefix.size());
+
+    std::vector<std::string> words;
+    for (;;) {
+        line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+        if (line.empty()) return words;
+        words.emplace_back(line.substr(0, line.find_first_of(" \t")));
+        line.remove_prefix(words.back().size());
+    }
+}
+
+}  // namespace
 
 Tour::Tour(std::string_view text, const std::string& fileName) {
-    for (int number = 1; !text.empty(); ++number) {
-        const std::string_view lineText = text.substr(0, text.find('\n'));
-        text.remove_prefix(std::min(lineText.size() + 1, text.size()));
-
-        TourLine line(lineText, fileName, number);
+    ExpectUtf8(text, fileName);
+    const std::vector<std::string_view> lines = Lines(text);
+    arguments = ArgumentsOf(lines.front());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        TourLine line(lines[i], fileName, number);
         if (!line.IsAtEnd()) steps.push_back({fmt::format("{}: line {}", fileName, number), ParseStep(line)});
     }
 }

@@ -23,6 +23,9 @@ public:
     /// Stops with a `TourFailure` at the first step that fails.
     void Play(TourPlayer& player) const;
 
+    /// The options that its first line gives, as in "# args: --ar room.json", for `JoinTourArguments`.
+    [[nodiscard]] const std::vector<std::string>& Arguments() const { return arguments; }
+
 private:
     struct Step {
         std::string place;
@@ -30,6 +33,7 @@ private:
     };
 
     std::vector<Step> steps;
+    std::vector<std::string> arguments;
 };
 
 }  // namespace app

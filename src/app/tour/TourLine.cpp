@@ -1,5 +1,7 @@
 #include "app/tour/TourLine.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/core/FileError.h"
@@ -10,6 +12,15 @@ namespace {
 
 constexpr std::string_view Spaces = " \t\r";
 constexpr Limits SecondsLimits{0.0f, 3600.0f};
+constexpr std::string_view CurlyQuotes[] = {"\xE2\x80\x9C", "\xE2\x80\x9D", "\xE2\x80\x98", "\xE2\x80\x99"};
+
+bool HoldsCurlyQuote(std::string_view text) {
+    return std::ranges::any_of(CurlyQuotes, [&](auto quote) { return text.find(quote) != std::string_view::npos; });
+}
+
+bool StartsWithCurlyQuote(std::string_view text) {
+    return std::ranges::any_of(CurlyQuotes, [&](auto quote) { return text.starts_with(quote); });
+}
 
 }  // namespace
 
@@ -38,6 +49,9 @@ void TourLine::SplitQuoted(std::string_view& rest) {
         text += rest[i];
     }
     next = words.size();
+    if (HoldsCurlyQuote(text)) {
+        Refuse("a straight closing quotation mark \" (a curly quote, as a word processor writes it, closes no text)");
+    }
     Refuse("a closing quotation mark");
 }
 
@@ -91,7 +105,14 @@ void TourLine::ExpectEnd() const {
 }
 
 void TourLine::Refuse(std::string_view expected) const {
-    const std::string found = IsAtEnd() ? "the end of the line" : fmt::format("\"{}\"", words[next].text);
+    std::string found = "the end of the line";
+    if (!IsAtEnd() && !words[next].isQuoted && StartsWithCurlyQuote(words[next].text)) {
+        found =
+            fmt::format("{} in curly quotes, as a word processor writes them; a tour takes straight double quotes \"",
+                        Shown(words[next].text));
+    } else if (!IsAtEnd()) {
+        found = fmt::format("\"{}\"", Shown(words[next].text));
+    }
     throw FileError(file, fmt::format("line {}", number), fmt::format("expected {}, found {}", expected, found));
 }
 

@@ -37,8 +37,9 @@ std::optional<std::string> TryFindText(UIDocument& hud, std::string_view part) {
 }
 
 std::string AllTexts(UIDocument& hud) {
-    const std::vector<std::string> texts = hud.VisibleTexts();
-    return QuotedList(std::vector<std::string_view>(texts.begin(), texts.end()));
+    std::vector<std::string> shown;
+    for (const std::string& text : hud.VisibleTexts()) shown.push_back(Shown(text));
+    return QuotedList(std::vector<std::string_view>(shown.begin(), shown.end()));
 }
 
 }  // namespace
@@ -77,10 +78,10 @@ void TourPlayer::Press(std::string_view captionOrName, float seconds) {
     UIDocument& hud = application.HudDocument();
     const UIElementPtr element = hud.FindVisible(captionOrName);
     if (!element) {
-        throw std::runtime_error(fmt::format("the HUD shows no \"{}\", only {}", captionOrName, AllTexts(hud)));
+        throw std::runtime_error(fmt::format("the HUD shows no \"{}\", only {}", Shown(captionOrName), AllTexts(hud)));
     }
     if (!hud.IsReachable(*element)) {
-        throw std::runtime_error(fmt::format("\"{}\" is covered or off the screen", captionOrName));
+        throw std::runtime_error(fmt::format("\"{}\" is covered or off the screen", Shown(captionOrName)));
     }
 
     const Vector2 point = hud.ScreenRect(*element).Center();
@@ -147,21 +148,23 @@ void TourPlayer::Scroll(int notches, const Vector2& at, bool withShift) {
 void TourPlayer::ExpectText(std::string_view text) const {
     UIDocument& hud = application.HudDocument();
     if (TryFindText(hud, text)) return;
-    throw std::runtime_error(fmt::format("expected \"{}\" in the HUD, which shows {}", text, AllTexts(hud)));
+    throw std::runtime_error(fmt::format("expected \"{}\" in the HUD, which shows {}", Shown(text), AllTexts(hud)));
 }
 
 void TourPlayer::ExpectNoText(std::string_view text) const {
     if (const auto shown = TryFindText(application.HudDocument(), text)) {
-        throw std::runtime_error(fmt::format("expected no \"{}\" in the HUD, which shows \"{}\"", text, *shown));
+        throw std::runtime_error(
+            fmt::format("expected no \"{}\" in the HUD, which shows \"{}\"", Shown(text), Shown(*shown)));
     }
 }
 
 void TourPlayer::ExpectLog(std::string_view text) const {
-    if (log.Count(text) == 0) throw std::runtime_error(fmt::format("expected \"{}\" in the log", text));
+    if (log.Count(text) == 0) throw std::runtime_error(fmt::format("expected \"{}\" in the log", Shown(text)));
 }
 
-void TourPlayer::SavePicture(const std::string& name) {
-    Save(name, platform::EncodePng(CaptureScreen()));
+void TourPlayer::SavePicture(const std::string& name, PictureKind kind) {
+    const Image frame = CaptureScreen();
+    Save(name, kind == PictureKind::Jpeg ? platform::EncodeJpeg(frame) : platform::EncodePng(frame));
     ++picturesSaved;
 }
 

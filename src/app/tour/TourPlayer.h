@@ -43,7 +43,8 @@ public:
     void ExpectLog(std::string_view text) const;
 
     /// Names are relative to the output folder.
-    void SavePicture(const std::string& name);
+    enum class PictureKind { Png, Jpeg };
+    void SavePicture(const std::string& name, PictureKind kind);
     void SaveReport(const std::string& name) const;
 
     /// The line that ends a tour that passed: that it did, and where its pictures are.

@@ -1,5 +1,7 @@
 #include "app/tour/TourSteps.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "app/tour/PhoneSteps.h"
@@ -87,8 +89,17 @@ TourAction ExpectLog(TourLine& line) {
     return [text = line.QuotedText()](TourPlayer& player) { player.ExpectLog(text); };
 }
 
+/// The name's ending says which kind of picture to write: a picture is read as PNG or JPEG, and so it is written.
 TourAction Picture(TourLine& line) {
-    return [name = ReadOutputName(line)](TourPlayer& player) { player.SavePicture(name); };
+    const TourLine atName = line;
+    const std::string name = ReadOutputName(line);
+    std::string ending = std::filesystem::path(name).extension().string();
+    std::ranges::transform(ending, ending.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ending != ".png" && ending != ".jpg" && ending != ".jpeg") {
+        atName.Refuse("a picture's name that ends in .png, .jpg or .jpeg");
+    }
+    const auto kind = ending == ".png" ? TourPlayer::PictureKind::Png : TourPlayer::PictureKind::Jpeg;
+    return [name, kind](TourPlayer& player) { player.SavePicture(name, kind); };
 }
 
 TourAction Report(TourLine& line) {

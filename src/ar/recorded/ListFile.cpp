@@ -13,8 +13,8 @@ namespace {
 /// The longest list of the recordings at hand is 27 KB; this holds hours of frames.
 constexpr FileKind ListFileKind{"a list file", Megabytes(64)};
 
-std::vector<std::string> WordsOf(const std::string& text) {
-    std::istringstream stream(text);
+std::vector<std::string> WordsOf(std::string_view text) {
+    std::istringstream stream{std::string(text)};
     return {std::istream_iterator<std::string>(stream), {}};
 }
 
@@ -22,7 +22,7 @@ std::vector<std::string> WordsOf(const std::string& text) {
 
 double ListLine::Number(std::size_t word) const {
     const auto value = TryParse<double>(words.at(word));
-    if (!value) Refuse("expected a number, found \"" + words.at(word) + "\"");
+    if (!value) Refuse("expected a number, found \"" + Shown(words.at(word)) + "\"");
     return *value;
 }
 
@@ -35,15 +35,15 @@ std::vector<ListLine> ReadListFile(const std::string& path, const std::string& l
     const std::string expected = "expected \"" + layout + "\"";
 
     std::vector<ListLine> lines;
-    std::istringstream stream(ReadFile(path, ListFileKind));
-    int number = 1;
-    for (std::string text; std::getline(stream, text); ++number) {
-        ListLine line{path, number, WordsOf(text)};
+    const std::string text = ReadFile(path, ListFileKind);
+    int number = 0;
+    for (const std::string_view lineText : Lines(text)) {
+        ListLine line{path, ++number, WordsOf(lineText)};
         if (line.words.empty() || line.words.front().starts_with('#')) continue;
         if (line.words.size() != wordCount) line.Refuse(expected);
         lines.push_back(std::move(line));
     }
-    if (lines.empty()) ListLine{path, number}.Refuse(expected + ", but the file ends");
+    if (lines.empty()) ListLine{path, text.empty() ? 1 : number + 1}.Refuse(expected + ", but the file ends");
     return lines;
 }
 

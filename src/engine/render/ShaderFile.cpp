@@ -7,6 +7,7 @@
 
 #include "engine/core/FileError.h"
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 
 namespace engine {
 namespace {
@@ -73,11 +74,11 @@ public:
     void Read(const std::filesystem::path& path) {
         if (!filesRead.insert(path.lexically_normal()).second) return;
 
-        std::istringstream file(ReadFile(path.string(), ShaderFileKind));
-        std::string text;
-        for (int number = 1; std::getline(file, text); ++number) {
-            Line line{path, number, std::istringstream(text)};
-            if (!ReadDirective(line)) shader.source += text + '\n';
+        const std::string file = ReadFile(path.string(), ShaderFileKind);
+        int number = 0;
+        for (const std::string_view text : Lines(file)) {
+            Line line{path, ++number, std::istringstream{std::string(text)}};
+            if (!ReadDirective(line)) (shader.source += text) += '\n';
         }
     }
 

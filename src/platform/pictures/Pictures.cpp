@@ -63,19 +63,39 @@ Image DecodePicture(std::string_view bytes, const std::string& name) {
     return image;
 }
 
-std::string EncodePng(const Image& image) {
+namespace {
+
+/// stb writes rows from the top, and an image keeps them from the bottom.
+std::vector<Color32> RowsFromTheTop(const Image& image) {
     std::vector<Color32> topFirst;
     topFirst.reserve(image.pixels.size());
     for (auto row = image.pixels.end(); row != image.pixels.begin(); row -= image.width) {
         topFirst.insert(topFirst.end(), row - image.width, row);
     }
+    return topFirst;
+}
 
+void AppendTo(void* target, void* data, int size) {
+    static_cast<std::string*>(target)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
+}  // namespace
+
+std::string EncodePng(const Image& image) {
+    const std::vector<Color32> topFirst = RowsFromTheTop(image);
     std::string bytes;
-    const auto append = [](void* target, void* data, int size) {
-        static_cast<std::string*>(target)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
-    };
     if (topFirst.empty() ||
-        !stbi_write_png_to_func(append, &bytes, image.width, image.height, ColorChannels, topFirst.data(), 0)) {
+        !stbi_write_png_to_func(AppendTo, &bytes, image.width, image.height, ColorChannels, topFirst.data(), 0)) {
+        throw std::runtime_error("the picture cannot be encoded");
+    }
+    return bytes;
+}
+
+std::string EncodeJpeg(const Image& image) {
+    const std::vector<Color32> topFirst = RowsFromTheTop(image);
+    std::string bytes;
+    if (topFirst.empty() || !stbi_write_jpg_to_func(AppendTo, &bytes, image.width, image.height, ColorChannels,
+                                                    topFirst.data(), JpegQuality)) {
         throw std::runtime_error("the picture cannot be encoded");
     }
     return bytes;

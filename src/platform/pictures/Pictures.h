@@ -17,4 +17,8 @@ Image DecodePicture(std::string_view bytes, const std::string& name);
 /// The bytes of a PNG file.
 std::string EncodePng(const Image& image);
 
+/// The bytes of a JPEG file, without the alpha channel. From 1 to 100: high enough that text stays sharp.
+constexpr int JpegQuality = 90;
+std::string EncodeJpeg(const Image& image);
+
 }  // namespace platform

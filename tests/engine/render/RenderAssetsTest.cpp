@@ -48,6 +48,18 @@ TEST(ShaderLibraryTest, IncludesAreReadOnceAndALaterDefaultHolds) {
     EXPECT_EQ(shader->source, "uniform float _Cull;\nuniform vec4 _Tint;\nvoid main() {}\n");
 }
 
+TEST(ShaderLibraryTest, TakesAByteOrderMarkAndEveryLineEnding) {
+    for (const char* text : {"\xEF\xBB\xBF#shader \"A\"\r\n#queue 3000\r\nvoid main() {}\r\n",
+                             "#shader \"A\"\r#queue 3000\rvoid main() {}\r"}) {
+        const TempFolder folder;
+        folder.Write("A.glsl", text);
+        const ShaderPtr shader = ShaderLibrary(folder.Path()).Find("A");
+        ASSERT_TRUE(shader) << text;
+        EXPECT_EQ(shader->renderQueue, 3000);
+        EXPECT_EQ(shader->source, "void main() {}\n");
+    }
+}
+
 TEST(ShaderLibraryTest, ABadFileIsRefusedWithItsPlace) {
     const std::pair<std::string, std::string> cases[] = {
         {"void main() {}", "Bad.glsl: expected a line such as"},
