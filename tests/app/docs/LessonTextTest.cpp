@@ -102,17 +102,22 @@ void ExpectTextsClear(TestApp& app, const std::string& where) {
     }
 }
 
-TEST(ShippedLessons, EveryTextInTheOpeningViewOfATourInArLiesClearOfTheHudInBothSizes) {
-    for (const auto& entry : fs::directory_iterator(OMVIRA_SOURCE_DIR "/scenes")) {
-        for (const auto& file : fs::directory_iterator(entry.path())) {
-            if (!file.path().filename().string().starts_with("ar") || file.path().extension() != ".tour") continue;
+/// As the tests play a tour: `ar*.tour` in the classroom, `phone*.tour` as a phone without AR.
+TestAppOptions OptionsFor(const std::string& tourName, const Vector2Int& size) {
+    return {.ar = tourName.starts_with("ar") ? "classroom" : "", .phone = tourName.starts_with("phone"), .size = size};
+}
+
+TEST(ShippedLessons, EveryTextInTheOpeningViewOfEachTourLiesClearOfTheHudInBothSizes) {
+    for (const auto& scene : fs::directory_iterator(OMVIRA_SOURCE_DIR "/scenes")) {
+        for (const auto& tour : fs::directory_iterator(scene.path())) {
+            if (tour.path().extension() != ".tour") continue;
+            const std::string sceneName = scene.path().filename().string();
+            const std::string tourName = tour.path().filename().string();
             for (const Vector2Int& size : {Vector2Int{1280, 720}, Vector2Int{720, 1280}}) {
-                const std::string where =
-                    fmt::format("{}/{} at {}x{}", entry.path().filename().string(), file.path().filename().string(),
-                                size.x, size.y);
+                const std::string where = fmt::format("{}/{} at {}x{}", sceneName, tourName, size.x, size.y);
                 SCOPED_TRACE(where);
-                TestApp app(entry.path().filename().string(), {.ar = "classroom", .size = size});
-                app.Play(Opening(file.path()));
+                TestApp app(sceneName, OptionsFor(tourName, size));
+                app.Play(Opening(tour.path()));
                 ExpectTextsClear(app, where);
             }
         }
