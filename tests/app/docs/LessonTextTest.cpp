@@ -88,8 +88,9 @@ void ExpectTextsClear(TestApp& app, const std::string& where) {
     const Rect screen = Rect::FromMinMax({}, ScreenSize());
 
     for (TextRenderer* text : app.Application().Scene().FindAll<TextRenderer>()) {
-        if (text->text.empty() || !text->Enabled() || !Faces(*text) || IsBeyondADoor(*text)) continue;
+        if (text->text.empty() || !text->Enabled() || IsBeyondADoor(*text)) continue;
         const std::optional<Rect> shown = TryScreenRect(text->WorldBounds());
+        if (shown) std::cout << "SEEN " << where << " " << text->Object().Name() << " " << Describe(*shown) << "\n";
         const std::string name = fmt::format("{}: \"{}\"", where, text->Object().Name());
         if (!shown || !screen.Contains(shown->Center())) continue;
         EXPECT_TRUE(shown->x >= 0 && shown->y >= 0 && shown->Max().x <= screen.width &&
