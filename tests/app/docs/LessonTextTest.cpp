@@ -80,7 +80,8 @@ std::string Describe(const Rect& rect) {
     return fmt::format("x {:.0f} to {:.0f}, y {:.0f} to {:.0f}", rect.x, rect.Max().x, rect.y, rect.Max().y);
 }
 
-/// Every text whose middle the opening view shows lies wholly on the screen, clear of all that the HUD draws.
+/// Every text whose middle the opening view shows lies wholly on the screen, clear of all that the HUD draws. A text
+/// named "Hint" tells the learner what to do first, so the view must show it.
 void ExpectTextsClear(TestApp& app, const std::string& where) {
     std::vector<std::pair<std::string, Rect>> painted;
     app.Hud().UpdateLayout();
@@ -89,16 +90,17 @@ void ExpectTextsClear(TestApp& app, const std::string& where) {
 
     for (TextRenderer* text : app.Application().Scene().FindAll<TextRenderer>()) {
         if (text->text.empty() || !text->Enabled() || IsBeyondADoor(*text)) continue;
-        const std::optional<Rect> shown = TryScreenRect(text->WorldBounds());
-        if (shown) std::cout << "SEEN " << where << " " << text->Object().Name() << " " << Describe(*shown) << "\n";
         const std::string name = fmt::format("{}: \"{}\"", where, text->Object().Name());
-        if (!shown || !screen.Contains(shown->Center())) continue;
-        EXPECT_TRUE(shown->x >= 0 && shown->y >= 0 && shown->Max().x <= screen.width &&
-                    shown->Max().y <= screen.height)
+        const std::optional<Rect> shown = Faces(*text) ? TryScreenRect(text->WorldBounds()) : std::nullopt;
+        if (!shown || !screen.Contains(shown->Center())) {
+            EXPECT_NE(text->Object().Name(), "Hint") << name << " is out of view";
+            continue;
+        }
+        EXPECT_TRUE(shown->x >= 0 && shown->y >= 0 && shown->Max().x <= screen.width && shown->Max().y <= screen.height)
             << name << " at " << Describe(*shown) << " leaves the screen";
         for (const auto& [element, rect] : painted) {
-            EXPECT_FALSE(shown->Overlaps(rect))
-                << name << " at " << Describe(*shown) << " lies under the HUD's " << element << " at " << Describe(rect);
+            EXPECT_FALSE(shown->Overlaps(rect)) << name << " at " << Describe(*shown) << " lies under the HUD's "
+                                                << element << " at " << Describe(rect);
         }
     }
 }
