@@ -69,7 +69,7 @@ TEST(Guide, EveryExampleRunsInBothModesAndTheTourPlaysTheOneBeforeIt) {
             ++tours;
         }
     }
-    EXPECT_EQ(tours, 2);
+    EXPECT_EQ(tours, 3);
 }
 
 TEST(Guide, TheExampleRoomRuns) {
