@@ -49,10 +49,7 @@ protected:
         EXPECT_FALSE(std::any_of(complaint.begin(), complaint.end(), [](char c) { return IsRawControl(c); }))
             << engine::Shown(complaint, 400);
         EXPECT_EQ(std::count(complaint.begin(), complaint.end(), '\n'), 1) << output;
-        EXPECT_EQ(std::count_if(complaint.begin(), complaint.end(), IsRawControl), 0) << complaint;
     }
-
-    static bool IsRawControl(char c) { return (c >= '\0' && c < ' ' && c != '\n') || c == '\x7F'; }
 
     void ExpectSceneRefusals(const std::vector<Case>& cases) {
         for (const auto& [text, message] : cases) ExpectRefusal({folder.Write("scene.json", text)}, message);
