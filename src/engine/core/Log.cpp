@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <exception>
+#include <limits>
 
 #include <fmt/core.h>
 
 #include "engine/core/Event.h"
+#include "engine/core/Strings.h"
 
 namespace engine::Log {
 namespace {
@@ -23,7 +25,8 @@ std::string_view Tag(LogLevel level) {
 }  // namespace
 
 void Write(LogLevel level, std::string_view line) {
-    std::fputs(fmt::format("{}{}\n", Tag(level), line).c_str(), stderr);
+    // A line may quote a name from a file or the command line: nothing in it may steer the terminal.
+    std::fputs(fmt::format("{}{}\n", Tag(level), Shown(line, std::numeric_limits<int>::max())).c_str(), stderr);
     written.Raise(level, std::string(line));
 }
 

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int SmallestPercent = 10;
 constexpr int LargestPercent = 1000;
+/// Longer than any tag, such as "color=#RRGGBBAA".
+constexpr std::size_t MaxTagLength = 16;
 
 struct Tag {
     std::string_view name;
@@ -35,45 +37,58 @@ std::optional<Tag> TryParseOpeningTag(std::string_view inside) {
     return std::nullopt;
 }
 
-/// Opens or closes the tag that stands between the angle brackets; false when it is none.
-bool TryApplyTag(std::string_view inside, std::vector<Tag>& open) {
-    if (const auto tag = TryParseOpeningTag(inside)) {
-        open.push_back(*tag);
+/// The styles that the open tags give. A closing tag ends the last open tag of its name, so each name keeps its own
+/// stack, and a run's style is read in constant time however deeply the tags nest.
+class OpenTags {
+public:
+    /// Opens or closes the tag that stands between the angle brackets; false when it is none.
+    bool TryApply(std::string_view inside) {
+        if (const auto tag = TryParseOpeningTag(inside)) {
+            StackOf(tag->name)->push_back(*tag);
+            return true;
+        }
+        std::vector<Tag>* stack = inside.starts_with('/') ? StackOf(inside.substr(1)) : nullptr;
+        if (!stack || stack->empty()) return false;
+        stack->pop_back();
         return true;
     }
-    if (!inside.starts_with('/')) return false;
-    const auto last =
-        std::find_if(open.rbegin(), open.rend(), [&](const Tag& tag) { return tag.name == inside.substr(1); });
-    if (last == open.rend()) return false;
-    open.erase(std::next(last).base());
-    return true;
-}
 
-TextRun EmptyRun(const std::vector<Tag>& open) {
-    TextRun run;
-    for (const Tag& tag : open) {
-        if (tag.name == "b") run.bold = true;
-        if (tag.name == "i") run.italic = true;
-        if (tag.name == "u") run.underlined = true;
-        if (tag.name == "color") run.color = tag.color;
-        if (tag.name == "size") run.scale = tag.scale;
+    [[nodiscard]] TextRun EmptyRun() const {
+        TextRun run{.bold = !bold.empty(), .italic = !italic.empty(), .underlined = !underlined.empty()};
+        if (!colors.empty()) run.color = colors.back().color;
+        if (!sizes.empty()) run.scale = sizes.back().scale;
+        return run;
     }
-    return run;
-}
+
+private:
+    std::vector<Tag>* StackOf(std::string_view name) {
+        if (name == "b") return &bold;
+        if (name == "i") return &italic;
+        if (name == "u") return &underlined;
+        if (name == "color") return &colors;
+        if (name == "size") return &sizes;
+        return nullptr;
+    }
+
+    std::vector<Tag> bold, italic, underlined, colors, sizes;
+};
 
 }  // namespace
 
 std::vector<TextRun> ParseRichText(std::string_view markup) {
     std::vector<TextRun> runs(1);
-    std::vector<Tag> open;
-    while (!markup.empty()) {
-        const std::size_t close = markup.front() == '<' ? markup.find('>') : markup.npos;
-        if (close != markup.npos && TryApplyTag(markup.substr(1, close - 1), open)) {
-            runs.push_back(EmptyRun(open));
-            markup.remove_prefix(close + 1);
+    OpenTags open;
+    // Where the next '>' stands, found once for all the '<' before it, so that a text of many '<' costs no more
+    // than its length.
+    std::size_t close = 0;
+    for (std::size_t at = 0; at < markup.size();) {
+        if (close != markup.npos && close <= at) close = markup.find('>', at);
+        const bool mayBeTag = markup[at] == '<' && close != markup.npos && close - at - 1 <= MaxTagLength;
+        if (mayBeTag && open.TryApply(markup.substr(at + 1, close - at - 1))) {
+            runs.push_back(open.EmptyRun());
+            at = close + 1;
         } else {
-            runs.back().text += markup.front();
-            markup.remove_prefix(1);
+            runs.back().text += markup[at++];
         }
     }
     std::erase_if(runs, [](const TextRun& run) { return run.text.empty(); });

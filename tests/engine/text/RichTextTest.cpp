@@ -22,5 +22,20 @@ TEST(RichText, BrokenAndUnknownMarkupStaysAsWritten) {
     EXPECT_EQ(ParseRichText("<b>1 < 2</b>"), (std::vector<TextRun>{{.text = "1 < 2", .bold = true}}));
 }
 
+TEST(RichText, AClosingTagEndsTheLastOpenTagOfItsName) {
+    const Color red = ToColor({255, 0, 0});
+    const Color green = ToColor({0, 255, 0});
+    const std::vector<TextRun> expected{
+        {.text = "a", .bold = true, .color = red},
+        {.text = "b", .bold = true, .italic = true, .color = green},
+        {.text = "c", .italic = true, .color = red},
+        {.text = "d", .italic = true, .scale = 2.0f},
+        {.text = "e</size>"},
+    };
+    EXPECT_EQ(
+        ParseRichText("<b><color=#FF0000>a<i><color=#00FF00>b</color></b>c</color><size=200%>d</i></size>e</size>"),
+        expected);
+}
+
 }  // namespace
 }  // namespace engine

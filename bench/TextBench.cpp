@@ -1,0 +1,39 @@
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/text/RichText.h"
+
+namespace engine {
+namespace {
+
+/// Markup costs in proportion to its length, however deeply its tags nest and however many '<' close nothing: each
+/// case is the same number of bytes as plain text.
+constexpr int Repeats = 100'000;
+
+std::string Nested() {
+    std::string text;
+    for (int i = 0; i < Repeats; ++i) text += "<b><i>";
+    return text + "x";
+}
+
+std::string Unclosed() {
+    return std::string(6 * Repeats, '<') + "x";
+}
+
+std::string Plain() {
+    return std::string(6 * Repeats, 'a') + "x";
+}
+
+void ParseMarkup(benchmark::State& state, std::string (*make)()) {
+    const std::string markup = make();
+    for (auto _ : state) benchmark::DoNotOptimize(ParseRichText(markup));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * markup.size()));
+}
+
+BENCHMARK_CAPTURE(ParseMarkup, Plain, Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ParseMarkup, NestedTags, Nested)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ParseMarkup, UnclosedBrackets, Unclosed)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace engine
