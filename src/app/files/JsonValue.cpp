@@ -150,8 +150,9 @@ std::vector<JsonValue> JsonValue::Entries() {
 std::vector<JsonValue> JsonValue::Members() {
     if (!node->is_object()) Refuse("a record");
     std::vector<JsonValue> members;
-    for (const auto& [name, member] : node->get_ref<const Json::object_t&>())
+    for (const auto& [name, member] : node->get_ref<const Json::object_t&>()) {
         members.push_back(Inner(member, place.Member(name)));
+    }
     return members;
 }
 
