@@ -120,6 +120,7 @@ const bool AreRegistered = [] {
         return fmt::format(R"({{"templates": {{"{}": {{"children": [{}]}}}}, "objects": [{{"template": "{}"}}]}})",
                            name, Repeated(19'000, [](int) { return "{}"; }), name);
     });
+    Register("zeros/15MB", "scene", [] { return fmt::format(R"({{"zeros": [{}]}})", Zeros(7'500'000)); });
     Register("zeros/50MB", "scene", [] { return fmt::format(R"({{"zeros": [{}]}})", Zeros(25'000'000)); });
     for (const int count : {100'000, 200'000}) {
         Register(fmt::format("distinctKeys/{}", count), "scene",

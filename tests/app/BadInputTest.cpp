@@ -357,7 +357,7 @@ TEST_F(BadInput, AFileLargerThanItsKindTakesIsRefusedBeforeItIsRead) {
     for (const char* name : {"huge.json", "huge.png", "huge.glb", "huge.ogg", "huge.tour"})
         SparseFile(folder, name, Huge);
     ExpectRefusal({folder.PathOf("huge.json")},
-                  "huge.json: expected a scene file of at most 64 MB, found one of 40 GB");
+                  "huge.json: expected a scene file of at most 16 MB, found one of 40 GB");
     ExpectRefusal({"--ar", folder.PathOf("huge.json")}, "huge.json: expected a room file of at most 16 MB");
     ExpectRefusal({"--tour", folder.PathOf("huge.tour")}, "huge.tour: expected a tour of at most 16 MB");
     ExpectSceneRefusals({
