@@ -179,6 +179,7 @@ TEST_F(BadInput, WhatAFileHoldsIsQuotedShortAndVisible) {
         {"{ \"objects\u200B\": [] }", R"(line 1, column 3, objects\u200B: unknown key)"},
         {"{ \"objects\": [] \u2028 }",
          R"(line 1, column 17: expected a comma or a }, found an invisible character, \u2028)"},
+        {WithObject("\"primitive\": \x1B[2Jcube"), R"(found an invisible control character, \x1B)"},
     };
     for (const auto& [text, message] : cases) {
         testing::internal::CaptureStderr();

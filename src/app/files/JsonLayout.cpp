@@ -506,10 +506,10 @@ private:
         const std::size_t length = Utf8SequenceLength(text.substr(offset));
         if (length == 0) return "a byte that is not UTF-8 (save the file as UTF-8)";
         const std::string_view character = text.substr(offset, length);
-        if (length == 1 && static_cast<unsigned char>(character.front()) < 0x20) {
-            return "an invisible control character";
-        }
         const std::string shown = Shown(character);
+        if (length == 1 && static_cast<unsigned char>(character.front()) < 0x20) {
+            return fmt::format("an invisible control character, {}", shown);
+        }
         return shown == character ? shown : fmt::format("an invisible character, {}", shown);
     }
 
