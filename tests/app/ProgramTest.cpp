@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "platform/pictures/Pictures.h"
 #include "support/TempFolder.h"
 
 namespace app {
@@ -100,6 +101,29 @@ TEST(Program, EachImageTargetThatTheRoomHangsNoPosterForIsToldOfOnce) {
     EXPECT_EQ(Count(ownRoom.err, "hangs no poster"), 1) << ownRoom.err;
 
     EXPECT_THAT(RunWith({scene, "--headless"}).err, Not(HasSubstr("hangs no poster")));
+}
+
+TEST(Program, TheMissingPosterWarningSuggestsThePictureThatTheTargetShows) {
+    const TempFolder folder;
+    folder.Write("prints/meadow.png", platform::EncodePng(engine::Image(16, 8)));
+    const std::string scene = folder.Write("lesson/scene.json", R"({ "config": { "imageTargets": [
+        { "name": "Meadow", "texture": "../prints/meadow.png", "info": { "title": "Bees" } } ] } })");
+
+    // A path from the room file, which for a shipped room is the copy beside the lesson.
+    EXPECT_THAT(RunWith({scene, "--headless", "--ar", "classroom"}).err,
+                HasSubstr(R"("posters" to [{ "name": "Meadow", "wall": 2, "at": [4.4, 1.35], )"
+                          R"("picture": "../prints/meadow.png" }])"));
+    const std::string room = folder.Write("rooms/mine/room.json", RainRoom);
+    EXPECT_THAT(RunWith({scene, "--headless", "--ar", room}).err,
+                HasSubstr(R"(add { "name": "Meadow", "wall": 0, "at": [1, 1.35], )"
+                          R"("picture": "../../prints/meadow.png" } to its "posters")"));
+
+    folder.Write("lesson/room.json", R"({ "corners": [[-3, -3], [3, -3], [3, 3], [-3, 3]],
+        "posters": [{ "name": "meadow", "wall": 0, "at": [3, 1.4], "picture": "../prints/meadow.png" }] })");
+    const std::string inCapitals = RunWith({scene, "--headless", "--ar", "room.json"}).err;
+    EXPECT_THAT(inCapitals, HasSubstr(R"(warning: The room file room.json hangs a poster "meadow", but this image )"
+                                      R"(target is "Meadow": names differ only in capitals, and they count)"));
+    EXPECT_THAT(inCapitals, Not(HasSubstr("hangs no poster")));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ void ValidatePlaceables(const PlaceableList& placeables, Issues& issues) {
         if (item) names.push_back(item->ResolvedName());
         if (!item || !item->prefab) {
             issues.push_back({Error, label + " has no prefab."});
-        } else if (item->defaultScale <= 0.0f) {
+        } else if (ConfigValidator::Scales.FallsShort(item->defaultScale)) {
             issues.push_back({Error, label + " '" + item->ResolvedName() + "' must have a scale above 0."});
         }
     }
@@ -48,7 +48,7 @@ void ValidatePlaceables(const PlaceableList& placeables, Issues& issues) {
 
 void ValidateImageTarget(const ImageTargetItem& target, const std::string& label, Issues& issues) {
     const std::string subject = label + " '" + target.ResolvedName() + "'";
-    if (target.widthMeters <= 0.0f) {
+    if (ConfigValidator::PrintedWidths.FallsShort(target.widthMeters)) {
         issues.push_back({Error, subject + " must have a printed width above 0 meters."});
     } else if (target.widthMeters >= ConfigValidator::LargeImageWidthMeters) {
         issues.push_back({Warning, subject + " is set to " + FormatUpTo(target.widthMeters, 2) + " m wide. " +
@@ -96,8 +96,10 @@ void ValidateRoute(const ImageTargetList& targets, Issues& issues) {
 }
 
 void ValidateLimits(int maxPlacedObjects, const Vector2& scaleLimits, Issues& issues) {
-    if (maxPlacedObjects <= 0) issues.push_back({Error, "Max placed objects must be at least 1."});
-    if (scaleLimits.x <= 0.0f || scaleLimits.x > scaleLimits.y) {
+    if (ConfigValidator::PlacedObjectCounts.FallsShort(static_cast<float>(maxPlacedObjects))) {
+        issues.push_back({Error, "Max placed objects must be at least 1."});
+    }
+    if (!ConfigValidator::AreValidScaleLimits(scaleLimits)) {
         issues.push_back({Error, "Scale limits must be positive and min must not be larger than max."});
     }
 }
@@ -117,6 +119,10 @@ std::vector<ConfigIssue> ConfigValidator::Validate(const OmviraConfig* config) {
     ValidateRoute(config->imageTargets, issues);
     ValidateLimits(config->maxPlacedObjects, config->scaleLimits, issues);
     return issues;
+}
+
+bool ConfigValidator::AreValidScaleLimits(const Vector2& scaleLimits) {
+    return !Scales.FallsShort(scaleLimits.x) && !Scales.FallsShort(scaleLimits.y) && scaleLimits.x <= scaleLimits.y;
 }
 
 bool ConfigValidator::HasErrors(const std::vector<ConfigIssue>& issues) {

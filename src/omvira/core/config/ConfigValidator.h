@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/authoring/AuthoredValue.h"
 #include "engine/core/EnumNames.h"
+#include "engine/math/Vector.h"
 #include "omvira/Prelude.h"
 
 namespace omvira {
@@ -28,6 +30,15 @@ namespace ConfigValidator {
 
 /// From this printed width on, the author has probably typed centimetres.
 inline constexpr float LargeImageWidthMeters = 1.0f;
+
+/// The lower ends of these are the rules of the validator's errors, which a file's reader keeps as it reads, so that a
+/// file is told of a mistake at its place. Their upper ends keep out only what no scene can mean.
+inline constexpr Limits PrintedWidths{0.0f, Limits{}.max, true};  ///< metres
+inline constexpr Limits PlacedObjectCounts{1.0f, Limits{}.max};
+inline constexpr Limits Scales{0.0f, Limits{}.max, true};  ///< a placeable's own, and each end of the scale limits
+
+/// The smallest scale multiplier and the largest, each within `Scales`, and in that order.
+bool AreValidScaleLimits(const Vector2& scaleLimits);
 
 std::vector<ConfigIssue> Validate(const OmviraConfig* config);
 bool HasErrors(const std::vector<ConfigIssue>& issues);
