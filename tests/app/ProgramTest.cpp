@@ -103,6 +103,19 @@ TEST(Program, EachImageTargetThatTheRoomHangsNoPosterForIsToldOfOnce) {
     EXPECT_THAT(RunWith({scene, "--headless"}).err, Not(HasSubstr("hangs no poster")));
 }
 
+TEST(Program, AnEntryThatTheConfigurationsChecksFindWrongIsToldAtItsPlace) {
+    const TempFolder folder;
+    const std::string scene = folder.Write("scene.json", "{ \"templates\": { \"Crate\": {} }, \"config\": {\n"
+                                                         "  \"placeables\": [ { \"prefab\": \"Crate\" }, null ],\n"
+                                                         "  \"imageTargets\": [ { \"name\": \"Rain\" } ] } }");
+    const Outcome run = RunWith({scene, "--headless"});
+    EXPECT_EQ(run.status, Success) << run.err;
+    EXPECT_THAT(run.err, HasSubstr(": line 2, column 42, config.placeables[1]: Placeable #2 has no prefab.\n"));
+    EXPECT_THAT(run.err, HasSubstr(": line 3, column 21, config.imageTargets[0]: Image target #1 has no image.\n"));
+    // The checks' own lines stay as they are for a configuration that comes from no file.
+    EXPECT_THAT(run.err, HasSubstr("] Placeable #2 has no prefab.\n"));
+}
+
 TEST(Program, TheMissingPosterWarningSuggestsThePictureThatTheTargetShows) {
     const TempFolder folder;
     folder.Write("prints/meadow.png", platform::EncodePng(engine::Image(16, 8)));

@@ -3,8 +3,11 @@
 #include "app/Locations.h"
 #include "app/files/AssetLibrary.h"
 #include "app/files/ObjectBuilder.h"
+#include "engine/core/FileError.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
+#include "omvira/core/config/ConfigValidator.h"
 #include "omvira/core/config/OmviraConfig.h"
 #include "omvira/core/theme/OmviraTheme.h"
 
@@ -19,6 +22,22 @@ ar::ImageLibrary LibraryOfImageTargets(const omvira::OmviraConfig& config) {
         if (target) library.images.push_back({target->ResolvedName(), target->widthMeters});
     }
     return library;
+}
+
+/// The configuration's checks are logged when the manager wakes, without places: each error of an entry is also told
+/// where that entry stands in the file, as the file's other mistakes are.
+void TellOfConfigErrors(JsonValue& configValue, const omvira::OmviraConfig& config) {
+    JsonRecord record({configValue});
+    for (const omvira::ConfigIssue& issue : omvira::ConfigValidator::Validate(&config)) {
+        if (issue.severity != omvira::IssueSeverity::Error || issue.entry < 0) continue;
+        JsonValue* list = record.Find(issue.list);
+        if (!list) continue;
+        try {
+            list->Entries().at(static_cast<std::size_t>(issue.entry)).Fail(issue.message);
+        } catch (const FileError& placed) {
+            Log::Error(placed.what());
+        }
+    }
 }
 
 }  // namespace
@@ -41,6 +60,7 @@ SceneFile::SceneFile(const std::string& path, AssetLibrary& assetLibrary, const 
 
     if (JsonValue* value = root.Find("templates")) templates.Load(*value);
     root("config", *config);
+    if (JsonValue* value = root.Find("config")) TellOfConfigErrors(*value, *config);
     if (!config->imageLibrary) config->imageLibrary = LibraryOfImageTargets(*config);
 
     assets.ReadRecord(Locations::Asset("theme.json"), *theme);

@@ -35,9 +35,10 @@ void ValidatePlaceables(const PlaceableList& placeables, Issues& issues) {
         const std::string label = fmt::format("Placeable #{0}", ++number);
         if (item) names.push_back(item->ResolvedName());
         if (!item || !item->prefab) {
-            issues.push_back({Error, label + " has no prefab."});
+            issues.push_back({Error, label + " has no prefab.", "placeables", number - 1});
         } else if (ConfigValidator::Scales.FallsShort(item->defaultScale)) {
-            issues.push_back({Error, label + " '" + item->ResolvedName() + "' must have a scale above 0."});
+            issues.push_back(
+                {Error, label + " '" + item->ResolvedName() + "' must have a scale above 0.", "placeables", number - 1});
         }
     }
     for (const std::string& name : FindDuplicates(names)) {
@@ -46,16 +47,17 @@ void ValidatePlaceables(const PlaceableList& placeables, Issues& issues) {
     }
 }
 
-void ValidateImageTarget(const ImageTargetItem& target, const std::string& label, Issues& issues) {
-    const std::string subject = label + " '" + target.ResolvedName() + "'";
+void ValidateImageTarget(const ImageTargetItem& target, int number, Issues& issues) {
+    const std::string subject = fmt::format("Image target #{0} '{1}'", number, target.ResolvedName());
     if (ConfigValidator::PrintedWidths.FallsShort(target.widthMeters)) {
-        issues.push_back({Error, subject + " must have a printed width above 0 meters."});
+        issues.push_back({Error, subject + " must have a printed width above 0 meters.", "imageTargets", number - 1});
     } else if (target.widthMeters >= ConfigValidator::LargeImageWidthMeters) {
         issues.push_back({Warning, subject + " is set to " + FormatUpTo(target.widthMeters, 2) + " m wide. " +
                                        "Enter the real printed width (A4 is about 0.21 m)."});
     }
     if (!target.prefab && !target.info.HasContent() && !target.media.HasAny()) {
-        issues.push_back({Error, subject + " needs a prefab, an info label, a video or a sound."});
+        issues.push_back(
+            {Error, subject + " needs a prefab, an info label, a video or a sound.", "imageTargets", number - 1});
     }
 }
 
@@ -63,12 +65,11 @@ void ValidateImageTargets(const ImageTargetList& targets, Issues& issues) {
     std::vector<std::string> names;
     int number = 0;
     for (const auto& target : targets) {
-        const std::string label = fmt::format("Image target #{0}", ++number);
-        if (target && target->texture) {
-            ValidateImageTarget(*target, label, issues);
+        if (++number; target && target->texture) {
+            ValidateImageTarget(*target, number, issues);
             names.push_back(target->ResolvedName());
         } else {
-            issues.push_back({Error, label + " has no image."});
+            issues.push_back({Error, fmt::format("Image target #{0} has no image.", number), "imageTargets", number - 1});
         }
     }
     for (const std::string& name : FindDuplicates(names)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/authoring/AuthoredValue.h"
@@ -20,6 +21,10 @@ constexpr auto NamesOf(IssueSeverity) {
 struct ConfigIssue {
     IssueSeverity severity = IssueSeverity::Warning;
     std::string message;
+    /// The list, "placeables" or "imageTargets", and the entry in it that the issue is about, when it is about one:
+    /// a reader that knows where the entry stands in a file can tell it there.
+    std::string_view list;
+    int entry = -1;
 
     /// "Error: " or "Warning: ", and the message.
     [[nodiscard]] std::string ToString() const;
