@@ -12,8 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "omvira/camera/ImageTargetLookup.h"
-#include "omvira/core/config/OmviraConfig.h"
 #include "omvira/core/config/ImageTargetItem.h"
+#include "omvira/core/config/OmviraConfig.h"
 
 namespace app {
 namespace {
@@ -25,9 +25,8 @@ bool Hangs(const ar::Room& room, const std::string& name) {
 
 /// A poster whose name differs from the target's only in capitals, which is the likeliest reason that it is not found.
 const ar::Poster* NearlyNamed(const ar::Room& room, const std::string& name) {
-    const auto found = std::find_if(room.posters.begin(), room.posters.end(), [&](const ar::Poster& poster) {
-        return EditDistance(poster.name, name, 0) == 0;
-    });
+    const auto found = std::find_if(room.posters.begin(), room.posters.end(),
+                                    [&](const ar::Poster& poster) { return EditDistance(poster.name, name, 0) == 0; });
     return found == room.posters.end() ? nullptr : &*found;
 }
 
@@ -58,27 +57,27 @@ void TellOfMissingPoster(const ar::Room& room, const std::string& pathOrName, bo
             Named(pathOrName, isShipped), Shown(poster->name), Shown(name), Guide));
     }
     if (isShipped) {
-        return Log::Warning(fmt::format(
-            R"(The {0} hangs no poster "{1}", so this image target cannot be found in it. To hang one, )"
-            R"(copy scenes/rooms/{2}.json beside the lesson as room.json, set its "posters" to )"
-            R"([{{ "name": "{1}", "wall": 2, "at": [4.4, 1.35], "picture": "{3}" }}] with your print's )"
-            R"(picture, and start with --ar room.json {4}.)",
-            Named(pathOrName, isShipped), Shown(name), pathOrName, Shown(picture, 120), Guide));
+        return Log::Warning(
+            fmt::format(R"(The {0} hangs no poster "{1}", so this image target cannot be found in it. To hang one, )"
+                        R"(copy scenes/rooms/{2}.json beside the lesson as room.json, set its "posters" to )"
+                        R"([{{ "name": "{1}", "wall": 2, "at": [4.4, 1.35], "picture": "{3}" }}] with your print's )"
+                        R"(picture, and start with --ar room.json {4}.)",
+                        Named(pathOrName, isShipped), Shown(name), pathOrName, Shown(picture, 120), Guide));
     }
-    Log::Warning(fmt::format(
-        R"(The {0} hangs no poster "{1}", so this image target cannot be found in it. To hang one, )"
-        R"(add {{ "name": "{1}", "wall": 0, "at": [1, 1.35], "picture": "{2}" }} to its "posters", )"
-        R"(with your print's picture {3}.)",
-        Named(pathOrName, isShipped), Shown(name), Shown(picture, 120), Guide));
+    Log::Warning(
+        fmt::format(R"(The {0} hangs no poster "{1}", so this image target cannot be found in it. To hang one, )"
+                    R"(add {{ "name": "{1}", "wall": 0, "at": [1, 1.35], "picture": "{2}" }} to its "posters", )"
+                    R"(with your print's picture {3}.)",
+                    Named(pathOrName, isShipped), Shown(name), Shown(picture, 120), Guide));
 }
 
 void TellOfMissingPosters(const ar::Room& room, const std::string& pathOrName, const std::string& roomPath,
-                          const std::string& scenePath, const omvira::OmviraConfig& lesson, const AssetLibrary& assets) {
+                          const std::string& scenePath, const omvira::OmviraConfig& lesson,
+                          const AssetLibrary& assets) {
     const std::vector<std::string> shipped = Locations::ShippedRooms();
     const bool isShipped = std::ranges::find(shipped, pathOrName) != shipped.end();
     // A shipped room is copied beside the lesson before a poster is hung in it.
-    const std::filesystem::path roomFolder =
-        std::filesystem::absolute(isShipped ? scenePath : roomPath).parent_path();
+    const std::filesystem::path roomFolder = std::filesystem::absolute(isShipped ? scenePath : roomPath).parent_path();
     std::vector<std::string> told;
     for (const omvira::ImageTargetItem* target : omvira::PresentImageTargets(lesson)) {
         const std::string name = target->ResolvedName();

@@ -182,7 +182,8 @@ TEST_F(BadInput, ANearMissNamesWhatWasMeant) {
         {R"({ "templates": { "Crate": {}, "Fox": {} }, "config": { "placeables": [ { "prefab": "crate" } ] } })",
          R"(prefab: expected the name of a template, found "crate", which differs from "Crate" only in capitals; )"
          R"(they count; the templates are "Crate", "Fox")"},
-        {R"({ "templates": { )" + twentyTemplates + R"("Wasp": {} }, "config": { "placeables": [ { "prefab": "Be" } ] } })",
+        {R"({ "templates": { )" + twentyTemplates +
+             R"("Wasp": {} }, "config": { "placeables": [ { "prefab": "Be" } ] } })",
          R"(found "Be"; the templates are "Bee0", "Bee1", "Bee10", "Bee11", "Bee12", "Bee13", "Bee14", "Bee15" and 13 more)"},
     });
     ExpectRefusal({"--ar", folder.Write("room.json", R"({ "corners": [[0, 0], [4, 0], [4, 4], [0, 4]],

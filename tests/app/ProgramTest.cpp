@@ -105,9 +105,10 @@ TEST(Program, EachImageTargetThatTheRoomHangsNoPosterForIsToldOfOnce) {
 
 TEST(Program, AnEntryThatTheConfigurationsChecksFindWrongIsToldAtItsPlace) {
     const TempFolder folder;
-    const std::string scene = folder.Write("scene.json", "{ \"templates\": { \"Crate\": {} }, \"config\": {\n"
-                                                         "  \"placeables\": [ { \"prefab\": \"Crate\" }, null ],\n"
-                                                         "  \"imageTargets\": [ { \"name\": \"Rain\" } ] } }");
+    const std::string scene = folder.Write("scene.json",
+                                           "{ \"templates\": { \"Crate\": {} }, \"config\": {\n"
+                                           "  \"placeables\": [ { \"prefab\": \"Crate\" }, null ],\n"
+                                           "  \"imageTargets\": [ { \"name\": \"Rain\" } ] } }");
     const Outcome run = RunWith({scene, "--headless"});
     EXPECT_EQ(run.status, Success) << run.err;
     EXPECT_THAT(run.err, HasSubstr(": line 2, column 42, config.placeables[1]: Placeable #2 has no prefab.\n"));

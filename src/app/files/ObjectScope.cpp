@@ -62,13 +62,15 @@ std::vector<SceneObject*> ObjectScope::Matches(std::string_view path) const {
 
 std::optional<std::string> ObjectScope::SpeltAs(std::string_view path) const {
     const std::vector<Objects> steps = Walk(*this, path, SameButForCapitals);
-    if (steps.back().size() != 1 || steps.size() != static_cast<std::size_t>(std::count(path.begin(), path.end(), '/')) + 1) {
+    if (steps.back().size() != 1 ||
+        steps.size() != static_cast<std::size_t>(std::count(path.begin(), path.end(), '/')) + 1) {
         return std::nullopt;
     }
     std::string spelt;
     for (const Objects& step : steps) {
         const std::string_view written = path.substr(0, path.find('/'));
-        spelt += (spelt.empty() ? "" : "/") + std::string(written == "." || written == ".." ? written : step.front()->Name());
+        spelt += (spelt.empty() ? "" : "/") +
+                 std::string(written == "." || written == ".." ? written : step.front()->Name());
         path.remove_prefix(std::min(path.size(), written.size() + 1));
     }
     return spelt;

@@ -43,7 +43,8 @@ TemplateSet::Template& TemplateSet::Named(JsonValue& name) {
 
 void TemplateSet::RefuseUnknown(const JsonValue& name, const std::string& written) const {
     if (byName.empty()) {
-        name.Fail(fmt::format(R"(expected the name of a template, found "{}"; the file has no "templates")", Shown(written)));
+        name.Fail(
+            fmt::format(R"(expected the name of a template, found "{}"; the file has no "templates")", Shown(written)));
     }
     std::vector<std::string_view> names;
     names.reserve(byName.size());

@@ -164,7 +164,8 @@ std::vector<char32_t> FoldedCharacters(std::string_view text) {
     std::vector<char32_t> characters;
     while (!text.empty()) {
         const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(text), 1);
-        const char32_t code = length == 1 ? static_cast<unsigned char>(text.front()) : CodePoint(text.substr(0, length));
+        const char32_t code =
+            length == 1 ? static_cast<unsigned char>(text.front()) : CodePoint(text.substr(0, length));
         characters.push_back(code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code);
         text.remove_prefix(length);
     }

@@ -71,9 +71,15 @@ TEST(Strings, EditDistancesCountCharactersUpToTheirLimit) {
         std::string_view from, to;
         int limit, distance;
     } cases[] = {
-        {"postion", "position", 2, 1}, {"kitten", "sitting", 3, 3}, {"kitten", "sitting", 2, 3},
-        {"Answer Bee", "answer bee", 2, 0}, {"straße", "strasse", 2, 2}, {"", "abc", 5, 3},
-        {"abc", "", 1, 2}, {"ab", "ba", 2, 2}, {"\xFF", "\xFE", 1, 1},
+        {"postion", "position", 2, 1},
+        {"kitten", "sitting", 3, 3},
+        {"kitten", "sitting", 2, 3},
+        {"Answer Bee", "answer bee", 2, 0},
+        {"straße", "strasse", 2, 2},
+        {"", "abc", 5, 3},
+        {"abc", "", 1, 2},
+        {"ab", "ba", 2, 2},
+        {"\xFF", "\xFE", 1, 1},
     };
     for (const auto& [from, to, limit, distance] : cases) {
         EXPECT_EQ(EditDistance(from, to, limit), distance) << from << " " << to;

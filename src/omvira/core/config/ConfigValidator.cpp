@@ -37,8 +37,8 @@ void ValidatePlaceables(const PlaceableList& placeables, Issues& issues) {
         if (!item || !item->prefab) {
             issues.push_back({Error, label + " has no prefab.", "placeables", number - 1});
         } else if (ConfigValidator::Scales.FallsShort(item->defaultScale)) {
-            issues.push_back(
-                {Error, label + " '" + item->ResolvedName() + "' must have a scale above 0.", "placeables", number - 1});
+            issues.push_back({Error, label + " '" + item->ResolvedName() + "' must have a scale above 0.", "placeables",
+                              number - 1});
         }
     }
     for (const std::string& name : FindDuplicates(names)) {
@@ -69,7 +69,8 @@ void ValidateImageTargets(const ImageTargetList& targets, Issues& issues) {
             ValidateImageTarget(*target, number, issues);
             names.push_back(target->ResolvedName());
         } else {
-            issues.push_back({Error, fmt::format("Image target #{0} has no image.", number), "imageTargets", number - 1});
+            issues.push_back(
+                {Error, fmt::format("Image target #{0} has no image.", number), "imageTargets", number - 1});
         }
     }
     for (const std::string& name : FindDuplicates(names)) {
