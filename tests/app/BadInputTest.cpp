@@ -210,8 +210,6 @@ TEST_F(BadInput, NumbersAreToldTheRulesOfTheirFieldsAndTheirUnits) {
         {R"({ "config": { "placeables": [ { "defaultScale": -1 } ] } })",
          "placeables[0].defaultScale: expected a number above 0 and at most 100000, found -1"},
         {R"({ "config": { "scaleLimits": [0, 5] } })", "config.scaleLimits[0]: expected a number above 0"},
-        {R"({ "config": { "scaleLimits": [5, 0.2] } })",
-         "config.scaleLimits: expected the smallest scale before the largest, as in [0.2, 5]"},
         {WithObject(R"("scale": "0.9")"),
          R"(objects[0].scale: expected a number or a list of 3 numbers, found "0.9": take the quotes away)"},
         {WithObject(R"("position": [0, "1 m", 0])"),

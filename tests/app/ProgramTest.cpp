@@ -108,11 +108,15 @@ TEST(Program, AnEntryThatTheConfigurationsChecksFindWrongIsToldAtItsPlace) {
     const std::string scene = folder.Write("scene.json",
                                            "{ \"templates\": { \"Crate\": {} }, \"config\": {\n"
                                            "  \"placeables\": [ { \"prefab\": \"Crate\" }, null ],\n"
-                                           "  \"imageTargets\": [ { \"name\": \"Rain\" } ] } }");
+                                           "  \"imageTargets\": [ { \"name\": \"Rain\" } ],\n"
+                                           "  \"scaleLimits\": [5, 0.2] } }");
     const Outcome run = RunWith({scene, "--headless"});
     EXPECT_EQ(run.status, Success) << run.err;
     EXPECT_THAT(run.err, HasSubstr(": line 2, column 42, config.placeables[1]: Placeable #2 has no prefab.\n"));
     EXPECT_THAT(run.err, HasSubstr(": line 3, column 21, config.imageTargets[0]: Image target #1 has no image.\n"));
+    EXPECT_THAT(run.err,
+                HasSubstr(": line 4, column 18, config.scaleLimits: Scale limits must be positive and min must "
+                          "not be larger than max.\n"));
     // The checks' own lines stay as they are for a configuration that comes from no file.
     EXPECT_THAT(run.err, HasSubstr("] Placeable #2 has no prefab.\n"));
 }

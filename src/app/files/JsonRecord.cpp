@@ -25,7 +25,8 @@ JsonValue& JsonRecord::Get(std::string_view name) {
     // A misspelt key would be refused as unknown, later: told now, it also says why the key seems missing.
     for (const JsonValue& member : members) {
         const std::string_view key[] = {member.Key()};
-        if (NearMiss(name, key)) {
+        const bool isKnown = std::count(knownKeys.begin(), knownKeys.end(), member.Key()) > 0;
+        if (!isKnown && NearMiss(name, key)) {
             member.FailAtKey(fmt::format(R"(unknown key, perhaps a slip for "{}", which this record needs)", name));
         }
     }

@@ -124,7 +124,7 @@ std::size_t JsonValue::AsChoice(std::span<const std::string_view> words) {
 
 void JsonValue::AsNumbers(std::span<float> numbers, Limits limits) {
     if (!node->is_array() || node->size() != numbers.size()) {
-        RefuseNumber(fmt::format("a list of {} numbers", numbers.size()));
+        Refuse(fmt::format("a list of {} numbers", numbers.size()));
     }
     auto number = numbers.begin();
     for (JsonValue& entry : Entries()) *number++ = entry.AsFloat(limits);

@@ -24,16 +24,16 @@ ar::ImageLibrary LibraryOfImageTargets(const omvira::OmviraConfig& config) {
     return library;
 }
 
-/// The configuration's checks are logged when the manager wakes, without places: each error of an entry is also told
-/// where that entry stands in the file, as the file's other mistakes are.
+/// The configuration's checks are logged when the manager wakes, without places: each error of a field is also told
+/// where that field stands in the file, as the file's other mistakes are.
 void TellOfConfigErrors(JsonValue& configValue, const omvira::OmviraConfig& config) {
     JsonRecord record({configValue});
     for (const omvira::ConfigIssue& issue : omvira::ConfigValidator::Validate(&config)) {
-        if (issue.severity != omvira::IssueSeverity::Error || issue.entry < 0) continue;
-        JsonValue* list = record.Find(issue.list);
-        if (!list) continue;
+        JsonValue* field = issue.field.empty() ? nullptr : record.Find(issue.field);
+        if (issue.severity != omvira::IssueSeverity::Error || !field) continue;
         try {
-            list->Entries().at(static_cast<std::size_t>(issue.entry)).Fail(issue.message);
+            if (issue.entry < 0) field->Fail(issue.message);
+            field->Entries().at(static_cast<std::size_t>(issue.entry)).Fail(issue.message);
         } catch (const FileError& placed) {
             Log::Error(placed.what());
         }

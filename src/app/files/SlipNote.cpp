@@ -22,8 +22,9 @@ std::string ShortList(std::span<const std::string_view> names, std::size_t shown
     for (const std::string_view name : names.first(std::min(shownCount, names.size()))) {
         list += fmt::format(R"({}"{}")", list.empty() ? "" : ", ", Shown(name));
     }
-    if (names.size() > shownCount)
+    if (names.size() > shownCount) {
         list += fmt::format(" and {} more", FormatGrouped(static_cast<long long>(names.size() - shownCount)));
+    }
     return list;
 }
 

@@ -101,8 +101,9 @@ void ValidateLimits(int maxPlacedObjects, const Vector2& scaleLimits, Issues& is
     if (ConfigValidator::PlacedObjectCounts.FallsShort(static_cast<float>(maxPlacedObjects))) {
         issues.push_back({Error, "Max placed objects must be at least 1."});
     }
-    if (!ConfigValidator::AreValidScaleLimits(scaleLimits)) {
-        issues.push_back({Error, "Scale limits must be positive and min must not be larger than max."});
+    const Limits& scales = ConfigValidator::Scales;
+    if (scales.FallsShort(scaleLimits.x) || scales.FallsShort(scaleLimits.y) || scaleLimits.x > scaleLimits.y) {
+        issues.push_back({Error, "Scale limits must be positive and min must not be larger than max.", "scaleLimits"});
     }
 }
 
@@ -121,10 +122,6 @@ std::vector<ConfigIssue> ConfigValidator::Validate(const OmviraConfig* config) {
     ValidateRoute(config->imageTargets, issues);
     ValidateLimits(config->maxPlacedObjects, config->scaleLimits, issues);
     return issues;
-}
-
-bool ConfigValidator::AreValidScaleLimits(const Vector2& scaleLimits) {
-    return !Scales.FallsShort(scaleLimits.x) && !Scales.FallsShort(scaleLimits.y) && scaleLimits.x <= scaleLimits.y;
 }
 
 bool ConfigValidator::HasErrors(const std::vector<ConfigIssue>& issues) {

@@ -6,7 +6,6 @@
 
 #include "engine/authoring/AuthoredValue.h"
 #include "engine/core/EnumNames.h"
-#include "engine/math/Vector.h"
 #include "omvira/Prelude.h"
 
 namespace omvira {
@@ -21,9 +20,9 @@ constexpr auto NamesOf(IssueSeverity) {
 struct ConfigIssue {
     IssueSeverity severity = IssueSeverity::Warning;
     std::string message;
-    /// The list, "placeables" or "imageTargets", and the entry in it that the issue is about, when it is about one:
-    /// a reader that knows where the entry stands in a file can tell it there.
-    std::string_view list;
+    /// The field of the configuration that the issue is about, when it is about one, and the entry of that list:
+    /// a reader that knows where they stand in a file can tell the issue there.
+    std::string_view field;
     int entry = -1;
 
     /// "Error: " or "Warning: ", and the message.
@@ -41,9 +40,6 @@ inline constexpr float LargeImageWidthMeters = 1.0f;
 inline constexpr Limits PrintedWidths{0.0f, Limits{}.max, true};  ///< metres
 inline constexpr Limits PlacedObjectCounts{1.0f, Limits{}.max};
 inline constexpr Limits Scales{0.0f, Limits{}.max, true};  ///< a placeable's own, and each end of the scale limits
-
-/// The smallest scale multiplier and the largest, each within `Scales`, and in that order.
-bool AreValidScaleLimits(const Vector2& scaleLimits);
 
 std::vector<ConfigIssue> Validate(const OmviraConfig* config);
 bool HasErrors(const std::vector<ConfigIssue>& issues);

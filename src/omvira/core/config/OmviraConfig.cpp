@@ -26,9 +26,6 @@ void OmviraConfig::ListFields(Fields& fields) {
     fields("imageLibrary", imageLibrary);
     fields("maxPlacedObjects", maxPlacedObjects, ConfigValidator::PlacedObjectCounts);
     fields("scaleLimits", scaleLimits, ConfigValidator::Scales);
-    if (!ConfigValidator::AreValidScaleLimits(scaleLimits)) {
-        fields.Get("scaleLimits").Refuse("the smallest scale before the largest, as in [0.2, 5]");
-    }
     fields("showPlanesOnStart", showPlanesOnStart);
     fields("realWorldOcclusion", realWorldOcclusion);
     fields("modeOverride", modeOverride);
