@@ -189,9 +189,8 @@ int EditDistance(std::string_view from, std::string_view to, int limit) {
     for (int row = 1; row <= rows; ++row) {
         const int low = std::max(1, row - limit);
         const int high = std::min(columns, row + limit);
-        // The next row reads this one from just before its band to just after it.
+        // The next row reads this one from just before its band, where the row before last left a value.
         current[low - 1] = low == 1 && row <= limit ? row : tooFar;
-        if (high < columns) current[high + 1] = tooFar;
         for (int column = low; column <= high; ++column) {
             const int replace = previous[column - 1] + (a[row - 1] == b[column - 1] ? 0 : 1);
             current[column] = std::min({replace, previous[column] + 1, current[column - 1] + 1, tooFar});

@@ -80,6 +80,7 @@ TEST(Strings, EditDistancesCountCharactersUpToTheirLimit) {
         {"abc", "", 1, 2},
         {"ab", "ba", 2, 2},
         {"\xFF", "\xFE", 1, 1},
+        {"babbbb", "abab", 2, 3},  // where the row before last leaves a smaller number beside the band
     };
     for (const auto& [from, to, limit, distance] : cases) {
         EXPECT_EQ(EditDistance(from, to, limit), distance) << from << " " << to;
