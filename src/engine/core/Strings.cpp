@@ -175,6 +175,9 @@ std::vector<char32_t> FoldedCharacters(std::string_view text) {
 }  // namespace
 
 int EditDistance(std::string_view from, std::string_view to, int limit) {
+    // An edit changes the length by at most one character of four bytes.
+    const std::size_t byteDifference = std::max(from.size(), to.size()) - std::min(from.size(), to.size());
+    if (byteDifference > 4 * static_cast<std::size_t>(limit)) return limit + 1;
     const std::vector<char32_t> a = FoldedCharacters(from);
     const std::vector<char32_t> b = FoldedCharacters(to);
     const int tooFar = limit + 1;
@@ -208,6 +211,8 @@ std::optional<std::string_view> NearMiss(std::string_view text, std::span<const 
     int nearestDistance = limit + 1;
     for (const std::string_view word : words) {
         if (word == text) return std::nullopt;
+        // Counted first, so that a long text costs its length once rather than once for each word.
+        if (std::abs(CharacterCount(word) - characters) > limit) continue;
         const int distance = EditDistance(text, word, limit);
         if (distance < nearestDistance) {
             nearest = word;
