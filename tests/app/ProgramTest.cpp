@@ -105,17 +105,28 @@ TEST(Program, EachImageTargetThatTheRoomHangsNoPosterForIsToldOfOnce) {
 
 TEST(Program, AnEntryThatTheConfigurationsChecksFindWrongIsToldAtItsPlace) {
     const TempFolder folder;
+    folder.Write("sun.png", platform::EncodePng(engine::Image(8, 8)));
+    const std::string sun = R"({ "name": "Sun", "texture": "sun.png", "routeStop": { "order": 1 } })";
     const std::string scene = folder.Write("scene.json",
                                            "{ \"templates\": { \"Crate\": {} }, \"config\": {\n"
                                            "  \"placeables\": [ { \"prefab\": \"Crate\" }, null ],\n"
-                                           "  \"imageTargets\": [ { \"name\": \"Rain\" } ],\n"
-                                           "  \"scaleLimits\": [5, 0.2] } }");
+                                           "  \"imageTargets\": [ { \"name\": \"Rain\" },\n    " +
+                                               sun + ", " + sun +
+                                               " ],\n"
+                                               "  \"scaleLimits\": [5, 0.2] } }");
     const Outcome run = RunWith({scene, "--headless"});
     EXPECT_EQ(run.status, Success) << run.err;
     EXPECT_THAT(run.err, HasSubstr(": line 2, column 42, config.placeables[1]: Placeable #2 has no prefab.\n"));
     EXPECT_THAT(run.err, HasSubstr(": line 3, column 21, config.imageTargets[0]: Image target #1 has no image.\n"));
+    EXPECT_THAT(run.err, HasSubstr(": line 4, column 75, config.imageTargets[2]: Image target #3 'Sun' needs a prefab, "
+                                   "an info label, a video or a sound.\n"));
+    // Of two entries that clash, the second.
+    EXPECT_THAT(run.err, HasSubstr(": line 4, column 75, config.imageTargets[2]: More than one image target is called "
+                                   "'Sun'. Names must be unique.\n"));
+    EXPECT_THAT(run.err, HasSubstr(": line 4, column 75, config.imageTargets[2]: More than one route stop has the "
+                                   "number 1. Give every stop its own number.\n"));
     EXPECT_THAT(run.err,
-                HasSubstr(": line 4, column 18, config.scaleLimits: Scale limits must be positive and min must "
+                HasSubstr(": line 5, column 18, config.scaleLimits: Scale limits must be positive and min must "
                           "not be larger than max.\n"));
     // The checks' own lines stay as they are for a configuration that comes from no file.
     EXPECT_THAT(run.err, HasSubstr("] Placeable #2 has no prefab.\n"));

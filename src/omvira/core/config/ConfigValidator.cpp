@@ -24,6 +24,18 @@ std::vector<T> FindDuplicates(const std::vector<T>& values) {
     return duplicates;
 }
 
+/// The index of the second entry that fits, the one that a duplicate is told at; -1 for none.
+template <class Fits>
+int SecondIndex(const ImageTargetList& targets, Fits fits) {
+    bool isSecond = false;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (!targets[i] || !fits(*targets[i])) continue;
+        if (isSecond) return static_cast<int>(i);
+        isSecond = true;
+    }
+    return -1;
+}
+
 void ValidatePlaceables(const PlaceableList& placeables, Issues& issues) {
     if (placeables.empty()) {
         issues.push_back({Warning, "No placeable objects. Add at least one in the Content tab to use tap-to-place."});
@@ -74,7 +86,10 @@ void ValidateImageTargets(const ImageTargetList& targets, Issues& issues) {
         }
     }
     for (const std::string& name : FindDuplicates(names)) {
-        issues.push_back({Error, "More than one image target is called '" + name + "'. Names must be unique."});
+        const int second = SecondIndex(
+            targets, [&](const ImageTargetItem& target) { return target.texture && target.ResolvedName() == name; });
+        issues.push_back({Error, "More than one image target is called '" + name + "'. Names must be unique.",
+                          "imageTargets", second});
     }
 }
 
@@ -84,9 +99,12 @@ void ValidateRoute(const ImageTargetList& targets, Issues& issues) {
     std::vector<int> orders;
     for (const ImageTargetItem* stop : stops) orders.push_back(stop->routeStop.order);
     for (const int order : FindDuplicates(orders)) {
+        const int second = SecondIndex(targets, [&](const ImageTargetItem& target) {
+            return target.routeStop.IsStop() && target.routeStop.order == order;
+        });
         issues.push_back(
-            {Error,
-             fmt::format("More than one route stop has the number {0}. Give every stop its own number.", order)});
+            {Error, fmt::format("More than one route stop has the number {0}. Give every stop its own number.", order),
+             "imageTargets", second});
     }
 
     for (const ImageTargetItem* stop : stops) {
