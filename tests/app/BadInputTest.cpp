@@ -219,7 +219,7 @@ TEST_F(BadInput, AValueIsToldByItsLineAndColumnBeforeItsPlace) {
 TEST_F(BadInput, UnknownKeysWrongTypesAndWildNumbers) {
     ExpectSceneRefusals({
         {R"({ "template": {}, "config": { "placeables": [ { "prefab": "A" } ] } })",
-         R"(template: unknown key; expected one of "config")"},
+         R"(template: unknown key, perhaps a slip for "templates"; expected one of "config")"},
         {R"({ "config": { "maxObjects": 1 } })", R"(config.maxObjects: unknown key; expected one of "placeables")"},
         {R"({ "config": { "maxPlacedObjects": 2.5 } })", "config.maxPlacedObjects: expected a whole number"},
         {R"({ "config": { "maxPlacedObjects": 18446744073709551615 } })", "expected a whole number"},
@@ -245,6 +245,60 @@ TEST_F(BadInput, UnknownKeysWrongTypesAndWildNumbers) {
         {R"({ "templates": { "A": { "scale": -0.0 } } })", "templates.A.scale: expected a scale other than 0"},
         {WithObject(R"("tiling": [2, 0])"), "objects[0].tiling: expected a tiling other than 0 on both axes"},
         {WithObject(R"("tiling": [0, 2])"), "objects[0].tiling: expected a tiling other than 0 on both axes"},
+    });
+}
+
+/// What the author wrote is close to what exists, and the message names that.
+TEST_F(BadInput, ANearMissNamesWhatWasMeant) {
+    std::string twentyTemplates;
+    for (int i = 0; i < 20; ++i) twentyTemplates += fmt::format(R"("Bee{}": {{}}, )", i);
+    const std::string bees = R"("children": [ { "name": "Hive", "children": [ { "name": "Answer bee" } ] } ])";
+    ExpectSceneRefusals({
+        {WithObject(R"("postion": [0, 1, 0])"),
+         R"(objects[0].postion: unknown key, perhaps a slip for "position"; expected one of "name", "template")"},
+        {WithObject(R"("Name": "A")"),
+         R"(objects[0].Name: unknown key, which differs from "name" only in capitals; they count; expected one of)"},
+        {WithObject(R"("components": { "Animater": {} })"),
+         R"(objects[0].components.Animater: unknown component, perhaps a slip for "Animator"; expected one of)"},
+        {WithObject(R"("components": { "ModulePlacement": { "startPoint": "Hive/Answer Bee" } }, )" + bees),
+         R"(startPoint: expected the path of an object, found "Hive/Answer Bee", which differs from "Hive/Answer bee" )"
+         "only in capitals; they count"},
+        {R"({ "templates": { "Crate": {}, "Fox": {} }, "config": { "placeables": [ { "prefab": "crate" } ] } })",
+         R"(prefab: expected the name of a template, found "crate", which differs from "Crate" only in capitals; )"
+         R"(they count; the templates are "Crate", "Fox")"},
+        {R"({ "templates": { )" + twentyTemplates +
+             R"("Wasp": {} }, "config": { "placeables": [ { "prefab": "Be" } ] } })",
+         R"(found "Be"; the templates are "Bee0", "Bee1", "Bee10", "Bee11", "Bee12", "Bee13", "Bee14", "Bee15" and 13 more)"},
+    });
+    ExpectRefusal({"--ar", folder.Write("room.json", R"({ "corners": [[0, 0], [4, 0], [4, 4], [0, 4]],
+        "posters": [{ "name": "A", "wal": 1, "at": [1, 1] }] })")},
+                  R"(room.json: line 2, column 36, posters[0].wal: unknown key, perhaps a slip for "wall", which this )"
+                  "record needs");
+}
+
+/// A rule that the configuration's checks would log without a place is told where the file breaks it.
+TEST_F(BadInput, NumbersAreToldTheRulesOfTheirFieldsAndTheirUnits) {
+    const auto withTarget = [](std::string_view fields) {
+        return fmt::format(R"({{ "config": {{ "imageTargets": [ {{ {} }} ] }} }})", fields);
+    };
+    ExpectSceneRefusals({
+        {withTarget(R"("widthMeters": 0)"),
+         "imageTargets[0].widthMeters: expected a number above 0 and at most 100000, found 0"},
+        {withTarget(R"("widthMeters": "42 cm")"),
+         R"(found "42 cm": the unit is metres, and is not written: write 0.42)"},
+        {withTarget(R"("widthMeters": "0.3 inch")"), R"(found "0.3 inch": the unit is metres, and is not written)"},
+        {R"({ "config": { "maxPlacedObjects": 0 } })",
+         "config.maxPlacedObjects: expected a whole number from 1 to 100000, found 0"},
+        {R"({ "config": { "maxPlacedObjects": "3" } })",
+         R"(found "3": take the quotes away, as a number stands without them)"},
+        {R"({ "config": { "placeables": [ { "defaultScale": -1 } ] } })",
+         "placeables[0].defaultScale: expected a number above 0 and at most 100000, found -1"},
+        {R"({ "config": { "scaleLimits": [0, 5] } })", "config.scaleLimits[0]: expected a number above 0"},
+        {WithObject(R"("scale": "0.9")"),
+         R"(objects[0].scale: expected a number or a list of 3 numbers, found "0.9": take the quotes away)"},
+        {WithObject(R"("position": [0, "1 m", 0])"),
+         R"(objects[0].position[1]: expected a number from -100000 to 100000, found "1 m": a number stands alone, )"
+         "without quotes or unit: write 1"},
     });
 }
 

@@ -7,6 +7,7 @@
 #include "app/Program.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "platform/pictures/Pictures.h"
 #include "support/TempFolder.h"
 
 namespace app {
@@ -187,6 +188,58 @@ TEST(Program, EachImageTargetThatTheRoomHangsNoPosterForIsToldOfOnce) {
     EXPECT_EQ(Count(ownRoom.err, "hangs no poster"), 1) << ownRoom.err;
 
     EXPECT_THAT(RunWith({scene, "--headless"}).err, Not(HasSubstr("hangs no poster")));
+}
+
+TEST(Program, AnEntryThatTheConfigurationsChecksFindWrongIsToldAtItsPlace) {
+    const TempFolder folder;
+    folder.Write("sun.png", platform::EncodePng(engine::Image(8, 8)));
+    const std::string sun = R"({ "name": "Sun", "texture": "sun.png", "routeStop": { "order": 1 } })";
+    const std::string scene = folder.Write("scene.json",
+                                           "{ \"templates\": { \"Crate\": {} }, \"config\": {\n"
+                                           "  \"placeables\": [ { \"prefab\": \"Crate\" }, null ],\n"
+                                           "  \"imageTargets\": [ { \"name\": \"Rain\" },\n    " +
+                                               sun + ", " + sun +
+                                               " ],\n"
+                                               "  \"scaleLimits\": [5, 0.2] } }");
+    const Outcome run = RunWith({scene, "--headless"});
+    EXPECT_EQ(run.status, Success) << run.err;
+    EXPECT_THAT(run.err, HasSubstr(": line 2, column 42, config.placeables[1]: Placeable #2 has no prefab.\n"));
+    EXPECT_THAT(run.err, HasSubstr(": line 3, column 21, config.imageTargets[0]: Image target #1 has no image.\n"));
+    EXPECT_THAT(run.err, HasSubstr(": line 4, column 75, config.imageTargets[2]: Image target #3 'Sun' needs a prefab, "
+                                   "an info label, a video or a sound.\n"));
+    // Of two entries that clash, the second.
+    EXPECT_THAT(run.err, HasSubstr(": line 4, column 75, config.imageTargets[2]: More than one image target is called "
+                                   "'Sun'. Names must be unique.\n"));
+    EXPECT_THAT(run.err, HasSubstr(": line 4, column 75, config.imageTargets[2]: More than one route stop has the "
+                                   "number 1. Give every stop its own number.\n"));
+    EXPECT_THAT(run.err,
+                HasSubstr(": line 5, column 18, config.scaleLimits: Scale limits must be positive and min must "
+                          "not be larger than max.\n"));
+    // The checks' own lines stay as they are for a configuration that comes from no file.
+    EXPECT_THAT(run.err, HasSubstr("] Placeable #2 has no prefab.\n"));
+}
+
+TEST(Program, TheMissingPosterWarningSuggestsThePictureThatTheTargetShows) {
+    const TempFolder folder;
+    folder.Write("prints/meadow.png", platform::EncodePng(engine::Image(16, 8)));
+    const std::string scene = folder.Write("lesson/scene.json", R"({ "config": { "imageTargets": [
+        { "name": "Meadow", "texture": "../prints/meadow.png", "info": { "title": "Bees" } } ] } })");
+
+    // A path from the room file, which for a shipped room is the copy beside the lesson.
+    EXPECT_THAT(RunWith({scene, "--headless", "--ar", "classroom"}).err,
+                HasSubstr(R"("posters" to [{ "name": "Meadow", "wall": 2, "at": [4.4, 1.35], )"
+                          R"("picture": "../prints/meadow.png" }])"));
+    const std::string room = folder.Write("rooms/mine/room.json", RainRoom);
+    EXPECT_THAT(RunWith({scene, "--headless", "--ar", room}).err,
+                HasSubstr(R"(add { "name": "Meadow", "wall": 0, "at": [1, 1.35], )"
+                          R"("picture": "../../prints/meadow.png" } to its "posters")"));
+
+    folder.Write("lesson/room.json", R"({ "corners": [[-3, -3], [3, -3], [3, 3], [-3, 3]],
+        "posters": [{ "name": "meadow", "wall": 0, "at": [3, 1.4], "picture": "../prints/meadow.png" }] })");
+    const std::string inCapitals = RunWith({scene, "--headless", "--ar", "room.json"}).err;
+    EXPECT_THAT(inCapitals, HasSubstr(R"(warning: The room file room.json hangs a poster "meadow", but this image )"
+                                      R"(target is "Meadow": names differ only in capitals, and they count)"));
+    EXPECT_THAT(inCapitals, Not(HasSubstr("hangs no poster")));
 }
 
 }  // namespace

@@ -10,6 +10,13 @@ std::shared_ptr<void> AssetLibrary::Load(std::type_index type, JsonValue& value)
     return asset;
 }
 
+std::optional<std::string> AssetLibrary::PathOf(const void* asset) const {
+    for (const auto& [key, made] : byPath) {
+        if (made.get() == asset) return key.second;
+    }
+    return std::nullopt;
+}
+
 JsonValue AssetLibrary::Open(const std::string& path, const FileKind& kind) {
     return {*files.emplace_back(std::make_unique<JsonFile>(path, kind)), *this};
 }

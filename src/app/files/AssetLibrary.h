@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "app/files/JsonValue.h"
 #include "engine/core/FileError.h"
@@ -29,6 +30,9 @@ public:
     }
 
     std::shared_ptr<void> Load(std::type_index type, JsonValue& value);
+
+    /// The absolute path of the file that an asset was made of; none for one that was described in place.
+    [[nodiscard]] std::optional<std::string> PathOf(const void* asset) const;
 
     /// Parses a file, and keeps it for the library's life.
     JsonValue Open(const std::string& path, const FileKind& kind);

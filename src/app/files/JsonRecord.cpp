@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/files/SlipNote.h"
 #include "engine/core/Strings.h"
 
 namespace app {
@@ -20,8 +21,16 @@ JsonValue* JsonRecord::Find(std::string_view name) {
 
 JsonValue& JsonRecord::Get(std::string_view name) {
     JsonValue* value = Find(name);
-    if (!value) top.Fail(fmt::format("expected the key \"{}\"", name));
-    return *value;
+    if (value) return *value;
+    // A misspelt key would be refused as unknown, later: told now, it also says why the key seems missing.
+    for (const JsonValue& member : members) {
+        const std::string_view key[] = {member.Key()};
+        const bool isKnown = std::count(knownKeys.begin(), knownKeys.end(), member.Key()) > 0;
+        if (!isKnown && NearMiss(name, key)) {
+            member.FailAtKey(fmt::format(R"(unknown key, perhaps a slip for "{}", which this record needs)", name));
+        }
+    }
+    top.Fail(fmt::format("expected the key \"{}\"", name));
 }
 
 std::vector<JsonValue> JsonRecord::FindAll(std::string_view name) {
@@ -37,7 +46,8 @@ void JsonRecord::RefuseUnknownKeys() const {
     for (const JsonValue& member : members) {
         if (std::count(knownKeys.begin(), knownKeys.end(), member.Key()) > 0) continue;
         const std::vector<std::string_view> words(knownKeys.begin(), knownKeys.end());
-        member.FailAtKey("unknown key; expected " + (words.empty() ? "none" : "one of " + QuotedList(words)));
+        member.FailAtKey("unknown key" + SlipNote(member.Key(), words) + "; expected " +
+                         (words.empty() ? "none" : "one of " + QuotedList(words)));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/files/JsonValue.h"
 
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 
 #include <fmt/core.h>
@@ -7,6 +9,7 @@
 
 #include "app/files/AssetLibrary.h"
 #include "app/files/JsonRecord.h"
+#include "app/files/SlipNote.h"
 #include "engine/core/FileError.h"
 #include "engine/core/Strings.h"
 
@@ -18,6 +21,38 @@ std::string Described(const Json& node) {
     if (node.is_array()) return fmt::format("a list of {}", node.size());
     if (node.is_string()) return fmt::format("\"{}\"", Shown(node.get_ref<const std::string&>()));
     return node.dump();
+}
+
+/// The words for a range, as a rule: "from 1 to 10", "above 0 and at most 10".
+std::string Range(Limits limits) {
+    if (limits.excludesMin) return fmt::format("above {} and at most {}", limits.min, limits.max);
+    return fmt::format("from {} to {}", limits.min, limits.max);
+}
+
+/// A metre is written as a number alone; these are the units that an author may add to it.
+std::optional<double> InMetres(double number, std::string_view unit) {
+    if (unit == "m") return number;
+    if (unit == "cm") return number / 100.0;
+    if (unit == "mm") return number / 1000.0;
+    return std::nullopt;
+}
+
+/// What is told of a text that holds a number, perhaps with a unit after it. Empty for any other text.
+std::string QuotedNumberNote(std::string_view text, std::string_view key) {
+    const std::string written = Trimmed(text);
+    double number = 0.0;
+    const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), number);
+    if (error != std::errc() || end == written.data() || !std::isfinite(number)) return "";
+    const std::string unit = Trimmed(std::string_view(end, written.data() + written.size() - end));
+    if (unit.empty()) return ": take the quotes away, as a number stands without them";
+
+    if (key.ends_with("Meters")) {
+        const auto metres = InMetres(number, unit);
+        return metres ? fmt::format(": the unit is metres, and is not written: write {}", *metres)
+                      : std::string(": the unit is metres, and is not written");
+    }
+    return fmt::format(": a number stands alone, without quotes or unit: write {}",
+                       std::string_view(written.data(), end - written.data()));
 }
 
 /// A colon before the first slash makes a URL, such as "https://…" or "tcp:…".
@@ -44,8 +79,7 @@ bool JsonValue::IsText() const {
 
 bool JsonValue::IsNumberWithin(Limits limits) const {
     if (!IsNumber() || std::abs(node->get<double>()) > std::numeric_limits<float>::max()) return false;
-    const auto number = node->get<float>();
-    return number >= limits.min && number <= limits.max;
+    return limits.Admits(node->get<float>());
 }
 
 bool JsonValue::AsBool() {
@@ -55,13 +89,13 @@ bool JsonValue::AsBool() {
 
 int JsonValue::AsInt(Limits limits) {
     if (!node->is_number_integer() || !IsNumberWithin(limits) || !std::in_range<int>(node->get<std::int64_t>())) {
-        Refuse(fmt::format("a whole number from {} to {}", limits.min, limits.max));
+        RefuseNumber("a whole number " + Range(limits));
     }
     return node->get<int>();
 }
 
 float JsonValue::AsFloat(Limits limits) {
-    if (!IsNumberWithin(limits)) Refuse(fmt::format("a number from {} to {}", limits.min, limits.max));
+    if (!IsNumberWithin(limits)) RefuseNumber("a number " + Range(limits));
     return node->get<float>();
 }
 
@@ -105,10 +139,13 @@ void JsonValue::AsRecord(const std::function<void(Fields&)>& listFields) {
 }
 
 SceneObject& JsonValue::AsObject() {
-    const std::vector<SceneObject*> matches = scope.Matches(AsText());
+    const std::string path = AsText();
+    const std::vector<SceneObject*> matches = scope.Matches(path);
     if (matches.size() > 1) Refuse("a path that only one object has");
     if (matches.empty()) {
-        Refuse(scope.templateRoot ? "the path of an object in this template" : "the path of an object");
+        const auto spelt = scope.SpeltAs(path);
+        Refuse(scope.templateRoot ? "the path of an object in this template" : "the path of an object",
+               spelt ? CapitalsNote(*spelt) : "");
     }
     return *matches.front();
 }
@@ -166,6 +203,14 @@ JsonValue JsonValue::Inner(const Json& innerNode, JsonPath innerPlace) const {
 
 void JsonValue::Refuse(std::string_view expected) {
     Fail(fmt::format("expected {}, found {}", expected, Described(*node)));
+}
+
+void JsonValue::Refuse(std::string_view expected, std::string_view note) const {
+    Fail(fmt::format("expected {}, found {}{}", expected, Described(*node), note));
+}
+
+void JsonValue::RefuseNumber(std::string_view expected) const {
+    Refuse(expected, IsText() ? QuotedNumberNote(node->get_ref<const std::string&>(), Key()) : "");
 }
 
 void JsonValue::Fail(const std::string& problem) const {

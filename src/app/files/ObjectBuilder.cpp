@@ -6,6 +6,7 @@
 
 #include "app/files/ComponentCatalogue.h"
 #include "app/files/EngineAssets.h"
+#include "app/files/SlipNote.h"
 #include "app/files/TemplateSet.h"
 #include "engine/core/Strings.h"
 #include "engine/render/MeshRenderer.h"
@@ -66,7 +67,8 @@ const ComponentKind& KindOf(const Part& component) {
         if (kind.name == component.name) return kind;
         names.push_back(kind.name);
     }
-    component.layers.front().FailAtKey("unknown component; expected one of " + QuotedList(names));
+    component.layers.front().FailAtKey("unknown component" + SlipNote(component.name, names) + "; expected one of " +
+                                       QuotedList(names));
 }
 
 void ReadName(SceneObject& object, JsonRecord& record) {
@@ -84,6 +86,7 @@ void ReadTransform(SceneObject& object, JsonRecord& record) {
 
     Vector3 scale(1.0f);
     JsonValue* value = record.Find("scale");
+    if (value && value->IsText()) value->RefuseNumber("a number or a list of 3 numbers");
     if (value && value->IsNumber()) {
         scale *= value->AsFloat({});
         if (scale.x == 0.0f) value->Refuse(NonZeroScale);

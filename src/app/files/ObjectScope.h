@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +19,9 @@ struct ObjectScope {
     /// Everything that the path fits. Its first name is looked for among the owner's children, then among those of
     /// each ancestor in turn; "." is the owner and ".." a parent.
     [[nodiscard]] std::vector<SceneObject*> Matches(std::string_view path) const;
+
+    /// The path as the objects spell it, when it fits one object once capitals are taken as small letters.
+    [[nodiscard]] std::optional<std::string> SpeltAs(std::string_view path) const;
 };
 
 }  // namespace app

@@ -3,8 +3,11 @@
 #include "app/Locations.h"
 #include "app/files/AssetLibrary.h"
 #include "app/files/ObjectBuilder.h"
+#include "engine/core/FileError.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
+#include "omvira/core/config/ConfigValidator.h"
 #include "omvira/core/config/OmviraConfig.h"
 #include "omvira/core/theme/OmviraTheme.h"
 
@@ -19,6 +22,22 @@ ar::ImageLibrary LibraryOfImageTargets(const omvira::OmviraConfig& config) {
         if (target) library.images.push_back({target->ResolvedName(), target->widthMeters});
     }
     return library;
+}
+
+/// The configuration's checks are logged when the manager wakes, without places: each error of a field is also told
+/// where that field stands in the file, as the file's other mistakes are.
+void TellOfConfigErrors(JsonValue& configValue, const omvira::OmviraConfig& config) {
+    JsonRecord record({configValue});
+    for (const omvira::ConfigIssue& issue : omvira::ConfigValidator::Validate(&config)) {
+        JsonValue* field = issue.field.empty() ? nullptr : record.Find(issue.field);
+        if (issue.severity != omvira::IssueSeverity::Error || !field) continue;
+        try {
+            if (issue.entry < 0) field->Fail(issue.message);
+            field->Entries().at(static_cast<std::size_t>(issue.entry)).Fail(issue.message);
+        } catch (const FileError& placed) {
+            Log::Error(placed.what());
+        }
+    }
 }
 
 }  // namespace
@@ -40,6 +59,7 @@ SceneFile::SceneFile(const std::string& path, AssetLibrary& assetLibrary, const 
 
     if (JsonValue* value = root.Find("templates")) templates.Load(*value);
     root("config", *config);
+    if (JsonValue* value = root.Find("config")) TellOfConfigErrors(*value, *config);
     if (!config->imageLibrary) config->imageLibrary = LibraryOfImageTargets(*config);
 
     assets.ReadRecord(Locations::Asset("theme.json"), FileKinds::Theme, *theme);

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "app/files/ObjectBuilder.h"
+#include "app/files/SlipNote.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Prefab.h"
 
 namespace app {
@@ -27,8 +29,9 @@ PrefabPtr TemplateSet::AsPrefab(JsonValue& name) {
 }
 
 TemplateSet::Template& TemplateSet::Named(JsonValue& name) {
-    const auto found = byName.find(name.AsText());
-    if (found == byName.end()) name.Refuse("the name of a template");
+    const std::string written = name.AsText();
+    const auto found = byName.find(written);
+    if (found == byName.end()) RefuseUnknown(name, written);
 
     Template& entry = found->second;
     if (std::count(beingChecked.begin(), beingChecked.end(), &entry) > 0) {
@@ -36,6 +39,18 @@ TemplateSet::Template& TemplateSet::Named(JsonValue& name) {
     }
     Check(entry);
     return entry;
+}
+
+void TemplateSet::RefuseUnknown(const JsonValue& name, const std::string& written) const {
+    if (byName.empty()) {
+        name.Fail(
+            fmt::format(R"(expected the name of a template, found "{}"; the file has no "templates")", Shown(written)));
+    }
+    std::vector<std::string_view> names;
+    names.reserve(byName.size());
+    for (const auto& [templateName, entry] : byName) names.push_back(templateName);
+    name.Fail(fmt::format(R"(expected the name of a template, found "{}"{}; the templates are {})", Shown(written),
+                          SlipNote(written, names), ShortList(names)));
 }
 
 void TemplateSet::Check(Template& entry) {

@@ -39,6 +39,8 @@ private:
     };
 
     Template& Named(JsonValue& name);
+    /// Names the templates there are, and the one that the name seems a slip for.
+    [[noreturn]] void RefuseUnknown(const JsonValue& name, const std::string& written) const;
     void Check(Template& entry);
     void CountUse(const Template& entry, const JsonValue& place);
 

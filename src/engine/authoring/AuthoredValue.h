@@ -17,6 +17,11 @@ namespace engine {
 struct Limits {
     float min = -100000.0f;
     float max = 100000.0f;
+    bool excludesMin = false;  ///< "above min", as for a width that must not be 0
+
+    [[nodiscard]] constexpr bool Admits(float value) const { return !FallsShort(value) && value <= max; }
+    /// Below the lower end, which is all that some rules set.
+    [[nodiscard]] constexpr bool FallsShort(float value) const { return excludesMin ? value <= min : value < min; }
 };
 
 /// One value in an author's file. Asking it for what it is not throws a `FileError` that names its place.

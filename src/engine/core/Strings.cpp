@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include <fmt/core.h>
 
@@ -154,6 +155,71 @@ std::vector<std::string_view> Lines(std::string_view text) {
         text.remove_prefix(next);
         if (text.empty()) return lines;
     }
+}
+
+namespace {
+
+/// Code points, with small ASCII letters for capitals, and each byte that is not UTF-8 as a character of its own.
+std::vector<char32_t> FoldedCharacters(std::string_view text) {
+    std::vector<char32_t> characters;
+    while (!text.empty()) {
+        const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(text), 1);
+        const char32_t code =
+            length == 1 ? static_cast<unsigned char>(text.front()) : CodePoint(text.substr(0, length));
+        characters.push_back(code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code);
+        text.remove_prefix(length);
+    }
+    return characters;
+}
+
+}  // namespace
+
+int EditDistance(std::string_view from, std::string_view to, int limit) {
+    // An edit changes the length by at most one character of four bytes.
+    const std::size_t byteDifference = std::max(from.size(), to.size()) - std::min(from.size(), to.size());
+    if (byteDifference > 4 * static_cast<std::size_t>(limit)) return limit + 1;
+    const std::vector<char32_t> a = FoldedCharacters(from);
+    const std::vector<char32_t> b = FoldedCharacters(to);
+    const int tooFar = limit + 1;
+    const auto rows = static_cast<int>(a.size());
+    const auto columns = static_cast<int>(b.size());
+    if (std::abs(rows - columns) > limit) return tooFar;
+
+    // Only the band of cells within `limit` of the diagonal can hold a distance up to the limit.
+    std::vector<int> previous(b.size() + 1, tooFar);
+    std::vector<int> current(b.size() + 1, tooFar);
+    for (int column = 0; column <= std::min(columns, limit); ++column) previous[column] = column;
+    for (int row = 1; row <= rows; ++row) {
+        const int low = std::max(1, row - limit);
+        const int high = std::min(columns, row + limit);
+        // The next row reads this one from just before its band, where the row before last left a value.
+        current[low - 1] = low == 1 && row <= limit ? row : tooFar;
+        for (int column = low; column <= high; ++column) {
+            const int replace = previous[column - 1] + (a[row - 1] == b[column - 1] ? 0 : 1);
+            current[column] = std::min({replace, previous[column] + 1, current[column - 1] + 1, tooFar});
+        }
+        std::swap(previous, current);
+    }
+    return previous[columns];
+}
+
+std::optional<std::string_view> NearMiss(std::string_view text, std::span<const std::string_view> words) {
+    // A slip of one character in a short word makes another word as likely as the one that was meant.
+    const int characters = CharacterCount(text);
+    const int limit = characters >= 6 ? 2 : characters >= 3 ? 1 : 0;
+    std::optional<std::string_view> nearest;
+    int nearestDistance = limit + 1;
+    for (const std::string_view word : words) {
+        if (word == text) return std::nullopt;
+        // Counted first, so that a long text costs its length once rather than once for each word.
+        if (std::abs(CharacterCount(word) - characters) > limit) continue;
+        const int distance = EditDistance(text, word, limit);
+        if (distance < nearestDistance) {
+            nearest = word;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 std::string FormatFixed(float value, int decimals) {

@@ -58,12 +58,14 @@ public:
     float AsFloat(Limits limits) override {
         if (limits.min == Limits().min && limits.max == Limits().max) {
             EXPECT_THAT(takes, Not(HasSubstr(" to "))) << place;
+        } else if (limits.excludesMin && limits.max == Limits().max) {
+            EXPECT_THAT(" " + takes + " ", HasSubstr(fmt::format(" above {} ", limits.min))) << place;
         } else {
             EXPECT_THAT(" " + takes + " ", HasSubstr(fmt::format(" {} to {} ", limits.min, limits.max))) << place;
         }
         return limits.max;
     }
-    void AsNumbers(std::span<float>, Limits limits) override { AsFloat(limits); }
+    void AsNumbers(std::span<float> numbers, Limits limits) override { std::ranges::fill(numbers, AsFloat(limits)); }
     Color AsColor() override {
         EXPECT_EQ(takes, "colour") << place;
         return {};

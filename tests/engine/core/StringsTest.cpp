@@ -66,4 +66,40 @@ TEST(Strings, LinesBreakAtEachEndingThatAnEditorShows) {
     EXPECT_EQ(Lines(""), (Expected{""}));
 }
 
+TEST(Strings, EditDistancesCountCharactersUpToTheirLimit) {
+    const struct {
+        std::string_view from, to;
+        int limit, distance;
+    } cases[] = {
+        {"postion", "position", 2, 1},
+        {"kitten", "sitting", 3, 3},
+        {"kitten", "sitting", 2, 3},
+        {"Answer Bee", "answer bee", 2, 0},
+        {"straße", "strasse", 2, 2},
+        {"", "abc", 5, 3},
+        {"abc", "", 1, 2},
+        {"ab", "ba", 2, 2},
+        {"\xFF", "\xFE", 1, 1},
+        {"babbbb", "abab", 2, 3},  // where the row before last leaves a smaller number beside the band
+    };
+    for (const auto& [from, to, limit, distance] : cases) {
+        EXPECT_EQ(EditDistance(from, to, limit), distance) << from << " " << to;
+        EXPECT_EQ(EditDistance(to, from, limit), distance) << to << " " << from;
+    }
+    // The band keeps a long text cheap: a million characters are compared in a blink.
+    const std::string longText(1'000'000, 'k');
+    EXPECT_EQ(EditDistance(longText, longText + "ab", 2), 2);
+}
+
+TEST(Strings, ANearMissIsASlipForOneWordOnly) {
+    const std::string_view keys[] = {"name", "position", "rotation", "wall", "scale"};
+    EXPECT_EQ(NearMiss("postion", keys), "position");
+    EXPECT_EQ(NearMiss("wal", keys), "wall");
+    EXPECT_EQ(NearMiss("Name", keys), "name");
+    EXPECT_EQ(NearMiss("scales", keys), "scale");
+    EXPECT_EQ(NearMiss("name", keys), std::nullopt);
+    EXPECT_EQ(NearMiss("nm", keys), std::nullopt);
+    EXPECT_EQ(NearMiss("colour", keys), std::nullopt);
+}
+
 }  // namespace engine

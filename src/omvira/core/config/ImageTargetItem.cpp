@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Prefab.h"
+#include "omvira/core/config/ConfigValidator.h"
 
 namespace omvira {
 
@@ -20,7 +21,7 @@ Vector2 ImageTargetItem::PhysicalSize() const {
 void ImageTargetItem::ListFields(Fields& fields) {
     fields("name", name);
     fields("texture", texture);
-    fields("widthMeters", widthMeters);
+    fields("widthMeters", widthMeters, ConfigValidator::PrintedWidths);
     fields("prefab", prefab);
     fields("info", info);
     fields("media", media);

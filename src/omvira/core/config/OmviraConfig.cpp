@@ -1,6 +1,7 @@
 #include "omvira/core/config/OmviraConfig.h"
 
 #include "engine/authoring/Fields.h"
+#include "omvira/core/config/ConfigValidator.h"
 
 namespace omvira {
 
@@ -23,8 +24,8 @@ void OmviraConfig::ListFields(Fields& fields) {
     fields("placeables", placeables);
     fields("imageTargets", imageTargets);
     fields("imageLibrary", imageLibrary);
-    fields("maxPlacedObjects", maxPlacedObjects);
-    fields("scaleLimits", scaleLimits);
+    fields("maxPlacedObjects", maxPlacedObjects, ConfigValidator::PlacedObjectCounts);
+    fields("scaleLimits", scaleLimits, ConfigValidator::Scales);
     fields("showPlanesOnStart", showPlanesOnStart);
     fields("realWorldOcclusion", realWorldOcclusion);
     fields("modeOverride", modeOverride);

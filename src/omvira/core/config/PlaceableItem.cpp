@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Prefab.h"
+#include "omvira/core/config/ConfigValidator.h"
 
 namespace omvira {
 
@@ -16,7 +17,7 @@ void PlaceableItem::ListFields(Fields& fields) {
     fields("displayName", displayName);
     fields("prefab", prefab);
     fields("icon", icon);
-    fields("defaultScale", defaultScale);
+    fields("defaultScale", defaultScale, ConfigValidator::Scales);
     fields("info", info);
     fields("placeOn", placeOn);
 }
