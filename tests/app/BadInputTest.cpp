@@ -558,6 +558,8 @@ TEST_F(BadInput, AStepThatFailsEndsWithStatusOneAndItsLine) {
                         {R"(expect-not "Clear")", R"(expected no "Clear" in the HUD)"},
                         {R"(expect-log "never logged")", R"(expected "never logged" in the log)"},
                         {R"(press "help-close")", R"(the HUD shows no "help-close")"},
+                        {R"(press "clear")", R"(; "Clear" holds it in other capitals, and they count)"},
+                        {R"(expect "hide grid")", R"(; "Hide Grid" holds it in other capitals, and they count)"},
                         {R"(tap "Off")", R"(there is no active object "Off")"},
                         {R"(tap "behind")", R"("behind", which differs from "Behind" only in capitals)"},
                         {R"(tap "Behind")", R"("Behind" is not on the screen)"},
