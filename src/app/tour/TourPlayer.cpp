@@ -38,8 +38,8 @@ std::optional<std::string> TryFindText(UIDocument& hud, std::string_view part) {
     return std::nullopt;
 }
 
-/// A text that holds the part in other capitals, which an author who wrote "next" for "Next" meant.
-std::string CapitalsHint(UIDocument& hud, std::string_view part) {
+/// A text that holds the part in other capitals, or that is it, which an author who wrote "next" for "Next" meant.
+std::string CapitalsHint(UIDocument& hud, std::string_view part, bool whole) {
     const auto folded = [](std::string_view text) {
         std::string lower(text);
         std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -47,7 +47,8 @@ std::string CapitalsHint(UIDocument& hud, std::string_view part) {
     };
     const std::string wanted = folded(part);
     for (const std::string& text : hud.VisibleTexts()) {
-        if (folded(text).find(wanted) != std::string::npos) {
+        const std::string lower = folded(text);
+        if (whole ? lower == wanted : lower.find(wanted) != std::string::npos) {
             return fmt::format(R"(; "{}" holds it in other capitals, and they count)", Shown(text));
         }
     }
@@ -97,7 +98,7 @@ void TourPlayer::Press(std::string_view captionOrName, float seconds) {
     const UIElementPtr element = hud.FindVisible(captionOrName);
     if (!element) {
         throw std::runtime_error(fmt::format("the HUD shows no \"{}\", only {}{}", Shown(captionOrName), AllTexts(hud),
-                                             CapitalsHint(hud, captionOrName)));
+                                             CapitalsHint(hud, captionOrName, true)));
     }
     if (!hud.IsReachable(*element)) {
         throw std::runtime_error(fmt::format("\"{}\" is covered or off the screen", Shown(captionOrName)));
@@ -168,7 +169,7 @@ void TourPlayer::ExpectText(std::string_view text) const {
     UIDocument& hud = application.HudDocument();
     if (TryFindText(hud, text)) return;
     throw std::runtime_error(fmt::format("expected \"{}\" in the HUD, which shows {}{}", Shown(text), AllTexts(hud),
-                                         CapitalsHint(hud, text)));
+                                         CapitalsHint(hud, text, false)));
 }
 
 void TourPlayer::ExpectNoText(std::string_view text) const {
