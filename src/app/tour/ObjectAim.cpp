@@ -41,13 +41,12 @@ SceneObject* Newest(std::string_view path, bool ignoringCapitals) {
 
 /// The path as the objects spell it, with as many names as the written one has.
 std::string SpeltPath(const SceneObject& object, std::string_view written) {
-    std::string spelt = object.Name();
-    const SceneObject* parent = object.Parent();
-    for (auto slashes = std::ranges::count(written, '/'); slashes > 0 && parent; --slashes) {
-        spelt = parent->Name() + "/" + spelt;
-        parent = parent->Parent();
+    const auto count = static_cast<std::size_t>(std::ranges::count(written, '/')) + 1;
+    std::vector<std::string> names{object.Name()};
+    for (const SceneObject* parent = object.Parent(); parent && names.size() < count; parent = parent->Parent()) {
+        names.insert(names.begin(), parent->Name());
     }
-    return spelt;
+    return Joined(names, "/");
 }
 
 /// The middle of a ring or a table is thin air; the collider that lies nearest to it then stands in.
