@@ -591,6 +591,11 @@ TEST_F(BadInput, ARoomFileIsRefusedAtThePlaceOfItsMistake) {
                   "corners: expected walls of at least 5 cm (wall 0, from corner 0 to the next, is 2.5 cm long)");
     ExpectRefusal({"--ar", "attic"},
                   R"(attic: expected a room file, the name of a shipped room ("classroom") or a recording's folder)");
+    ExpectRefusal({"--ar", "Classroom"}, R"(recording's folder; capitals count: write "classroom")");
+    ExpectRefusal({"--ar", "clasroom"}, R"(recording's folder; perhaps a slip for "classroom")");
+    ExpectRefusal({folder.Write("scene.json", "{}"), "--ar", "room"},
+                  R"(room: expected a room file, the name of a shipped room ("classroom") or a recording's folder; a )"
+                  R"(room of one's own is named with its ending: write "room.json")");
     ExpectRefusal({"--ar", folder.Path()}, "camera.txt");
 }
 
