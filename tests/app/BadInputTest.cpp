@@ -100,6 +100,10 @@ TEST_F(BadInput, Arguments) {
     ExpectRefusal({"nowhere"}, "nowhere: expected a scene file, or the name of a shipped scene");
     ExpectRefusal({folder.Path()}, folder.Path() + ": expected a scene.json in this folder, found none");
     ExpectRefusal({"--tour", "nowhere.tour"}, "nowhere.tour: expected a file that can be read");
+    folder.Write("lesson/beside.tour", "wait 1");
+    const std::string beside = "the lesson's folder has one: write --tour " + folder.PathOf("lesson/beside.tour");
+    ExpectRefusal({folder.Write("lesson/scene.json", "{}"), "--tour", "beside.tour"},
+                  "beside.tour: expected a file that can be read, found none here; " + beside);
     ExpectRefusal({"--phone", "--ar", "classroom"}, "--phone: expected either --phone, a phone without AR, or --ar");
     for (const char* size : {"640", "640x", "0x0", "640x480x3", "99999x480"})
         ExpectRefusal({"--size", size}, "--size: expected WIDTHxHEIGHT");
