@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 
 #include <fmt/core.h>
 
@@ -97,6 +98,27 @@ std::string SceneFile(const std::string& pathOrName) {
     throw engine::FileError(pathOrName, "", "expected a scene file, or the name of a shipped scene (see --list)");
 }
 
+namespace {
+
+/// What the author of `--ar room` or `--ar Classroom` meant: the room file beside the lesson, as a room of one's own is
+/// named with its ending, or a shipped room.
+std::string RoomNote(const std::string& written, const std::string& scenePath,
+                     std::span<const std::string_view> rooms) {
+    const fs::path beside = fs::path(written + ".json");
+    if (beside.is_relative() && IsFile(fs::path(scenePath).parent_path() / beside)) {
+        return fmt::format(R"(; a room of one's own is named with its ending: write "{}")",
+                           engine::Shown(beside.string()));
+    }
+    const auto meant = engine::NearMiss(written, rooms);
+    if (!meant) return "";
+    if (engine::EditDistance(written, *meant, 0) == 0) {
+        return fmt::format(R"(; capitals count: write "{}")", engine::Shown(*meant));
+    }
+    return fmt::format(R"(; perhaps a slip for "{}")", engine::Shown(*meant));
+}
+
+}  // namespace
+
 std::string RoomFile(const std::string& pathOrName, const std::string& scenePath) {
     const fs::path path = pathOrName;
     std::vector<fs::path> candidates{path};
@@ -108,9 +130,11 @@ std::string RoomFile(const std::string& pathOrName, const std::string& scenePath
 
     RefuseOddPath(pathOrName, "a room file");
     const std::vector<std::string> rooms = ShippedRooms();
+    const std::vector<std::string_view> names(rooms.begin(), rooms.end());
     throw engine::FileError(pathOrName, "",
-                            fmt::format("expected a room file, the name of a shipped room ({}) or a recording's folder",
-                                        engine::QuotedList(std::vector<std::string_view>(rooms.begin(), rooms.end()))));
+                            fmt::format("expected a room file, the name of a shipped room ({}) or a recording's "
+                                        "folder{}",
+                                        engine::QuotedList(names), RoomNote(pathOrName, scenePath, names)));
 }
 
 }  // namespace app::Locations

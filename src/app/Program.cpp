@@ -1,15 +1,18 @@
 #include "app/Program.h"
 
+#include <filesystem>
 #include <limits>
 
 #include <fmt/core.h>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/Locations.h"
 #include "app/LogRecorder.h"
 #include "app/files/FileKinds.h"
 #include "app/tour/Tour.h"
 #include "app/tour/TourPlayer.h"
+#include "engine/core/FileError.h"
 #include "engine/core/Files.h"
 #include "engine/core/Profiler.h"
 #include "engine/core/Strings.h"
@@ -26,9 +29,33 @@ void Say(std::string_view line) {
     fmt::print(stderr, "omvira: {}\n", Shown(line, std::numeric_limits<int>::max()));
 }
 
+/// A tour is named from where the program starts, not from the lesson's folder as a room may be. Where a tour that is
+/// not found there lies in the lesson's folder, this is its path.
+std::optional<std::filesystem::path> TourBesideLesson(const Options& options) {
+    const std::filesystem::path named = options.tour;
+    std::error_code error;
+    if (!named.is_relative() || std::filesystem::exists(named, error)) return std::nullopt;
+    try {
+        const auto beside = std::filesystem::path(Locations::SceneFile(options.scene)).parent_path() / named;
+        if (std::filesystem::is_regular_file(beside, error)) return beside.lexically_normal();
+    } catch (const engine::FileError&) {
+        // A scene that is not found is told when it is loaded.
+    }
+    return std::nullopt;
+}
+
+std::string ReadTour(const Options& options) {
+    if (const auto beside = TourBesideLesson(options)) {
+        throw engine::FileError(options.tour, "",
+                                fmt::format("expected a file that can be read, found none here; the lesson's folder "
+                                            "has one: write --tour {}",
+                                            beside->string()));
+    }
+    return ReadFile(options.tour, FileKinds::Tour);
+}
+
 void PlayTour(std::span<const char* const> arguments, const Options& options) {
-    const Tour tour = options.tour.empty() ? Tour(SceneCheck, options.scene)
-                                           : Tour(ReadFile(options.tour, FileKinds::Tour), options.tour);
+    const Tour tour = options.tour.empty() ? Tour(SceneCheck, options.scene) : Tour(ReadTour(options), options.tour);
     const LogRecorder log;
     Application application(JoinTourArguments(arguments, tour.Arguments(), options.tour));
     Profiler::SetRecording(true);

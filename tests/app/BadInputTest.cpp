@@ -100,6 +100,10 @@ TEST_F(BadInput, Arguments) {
     ExpectRefusal({"nowhere"}, "nowhere: expected a scene file, or the name of a shipped scene");
     ExpectRefusal({folder.Path()}, folder.Path() + ": expected a scene.json in this folder, found none");
     ExpectRefusal({"--tour", "nowhere.tour"}, "nowhere.tour: expected a file that can be read");
+    folder.Write("lesson/beside.tour", "wait 1");
+    const std::string beside = "the lesson's folder has one: write --tour " + folder.PathOf("lesson/beside.tour");
+    ExpectRefusal({folder.Write("lesson/scene.json", "{}"), "--tour", "beside.tour"},
+                  "beside.tour: expected a file that can be read, found none here; " + beside);
     ExpectRefusal({"--phone", "--ar", "classroom"}, "--phone: expected either --phone, a phone without AR, or --ar");
     for (const char* size : {"640", "640x", "0x0", "640x480x3", "99999x480"})
         ExpectRefusal({"--size", size}, "--size: expected WIDTHxHEIGHT");
@@ -136,6 +140,10 @@ TEST_F(BadInput, TextThatIsNoJsonIsToldInPlainWords) {
         {WithObject(R"("scale": 1e999)"), "line 1, column 27: this number is too large"},
         {WithObject(R"("scale": 0,5)"), "line 1, column 28: a number takes a point, not a comma: write 1.5"},
         {WithObject(R"("scale": 2m)"), "line 1, column 28: a number stands alone, without a unit: write 2, not 2m"},
+        {WithObject(R"("scale": 2 m)"), "line 1, column 29: a number stands alone, without a unit: write 2, not 2 m"},
+        {WithObject(R"("position": [0, 42cm, 0])"), "a length stands alone, in metres: write 0.42, not 42cm"},
+        {WithObject(R"("position": [0, 5 mm, 0])"), "a length stands alone, in metres: write 0.005, not 5 mm"},
+        {WithObject(R"("components": { "InfoCard": { "enabled": 1 true } })"), "expected a comma here, between two"},
         {"{ \"objects\": [ {\n  \"name\": \"A\",\n  \"name\": \"B\" } ] }",
          R"(line 3, column 3, objects[0].name: expected each key only once, and "name" stands at line 2, column 3 too)"},
         {std::string(100000, '['), "line 1, column 65: expected at most 64 levels of nesting"},
@@ -250,6 +258,7 @@ TEST_F(BadInput, UnknownKeysWrongTypesAndWildNumbers) {
 
 /// What the author wrote is close to what exists, and the message names that.
 TEST_F(BadInput, ANearMissNamesWhatWasMeant) {
+    folder.Write("posters/meadow.png", platform::EncodePng(engine::Image(4, 4)));
     std::string twentyTemplates;
     for (int i = 0; i < 20; ++i) twentyTemplates += fmt::format(R"("Bee{}": {{}}, )", i);
     const std::string bees = R"("children": [ { "name": "Hive", "children": [ { "name": "Answer bee" } ] } ])";
@@ -266,6 +275,12 @@ TEST_F(BadInput, ANearMissNamesWhatWasMeant) {
         {R"({ "templates": { "Crate": {}, "Fox": {} }, "config": { "placeables": [ { "prefab": "crate" } ] } })",
          R"(prefab: expected the name of a template, found "crate", which differs from "Crate" only in capitals; )"
          R"(they count; the templates are "Crate", "Fox")"},
+        {WithObject(R"("primitive": "Cube")"),
+         R"(expected one of "cube", "sphere", "capsule", "quad", "cylinder", "cone", "prism", found "Cube", which )"
+         R"(differs from "cube" only in capitals; they count)"},
+        {WithObject(R"("texture": "posters/Meadow.png")"),
+         R"(texture: expected the path of a file that exists, found "posters/Meadow.png", which differs from )"
+         R"("posters/meadow.png" only in capitals; they count)"},
         {R"({ "templates": { )" + twentyTemplates +
              R"("Wasp": {} }, "config": { "placeables": [ { "prefab": "Be" } ] } })",
          R"(found "Be"; the templates are "Bee0", "Bee1", "Bee10", "Bee11", "Bee12", "Bee13", "Bee14", "Bee15" and 13 more)"},
@@ -530,6 +545,12 @@ TEST_F(BadInput, ATourIsReadWholeBeforeItPlays) {
                         {"expect \"Desk", "expected a closing quotation mark"},
                         {"drag 0 0 1 1 1 back", R"(expected one of "right", "middle")"},
                         {"key Z 1", R"(expected one of "W")"},
+                        {"Wait 1", R"(found "Wait", which differs from "wait" only in capitals; they count)"},
+                        {"pres \"Help\"", R"(found "pres", perhaps a slip for "press")"},
+                        {"drag 0 0 1 1 1 Right", R"(found "Right", which differs from "right" only in capitals)"},
+                        {"wait 3s", R"(found "3s": a number stands alone, without a unit: write 3, not 3s)"},
+                        {"wait 3 s", R"(expected the number of seconds alone, found "s": write 3, not 3 s)"},
+                        {"key W 1 sec", R"(found "sec": write 1, not 1 sec)"},
                         {"picture a/../../a.png", "expected a file name within the output folder"},
                         {"report " + folder.PathOf("a.json"), "expected a file name within the output folder"}},
                        InputRefused);
@@ -541,7 +562,10 @@ TEST_F(BadInput, AStepThatFailsEndsWithStatusOneAndItsLine) {
                         {R"(expect-not "Clear")", R"(expected no "Clear" in the HUD)"},
                         {R"(expect-log "never logged")", R"(expected "never logged" in the log)"},
                         {R"(press "help-close")", R"(the HUD shows no "help-close")"},
+                        {R"(press "clear")", R"(; "Clear" holds it in other capitals, and they count)"},
+                        {R"(expect "hide grid")", R"(; "Hide Grid" holds it in other capitals, and they count)"},
                         {R"(tap "Off")", R"(there is no active object "Off")"},
+                        {R"(tap "behind")", R"("behind", which differs from "Behind" only in capitals)"},
                         {R"(tap "Behind")", R"("Behind" is not on the screen)"},
                         {"report taken", "taken: expected a file that can be created"}},
                        TourFailed);
@@ -571,6 +595,11 @@ TEST_F(BadInput, ARoomFileIsRefusedAtThePlaceOfItsMistake) {
                   "corners: expected walls of at least 5 cm (wall 0, from corner 0 to the next, is 2.5 cm long)");
     ExpectRefusal({"--ar", "attic"},
                   R"(attic: expected a room file, the name of a shipped room ("classroom") or a recording's folder)");
+    ExpectRefusal({"--ar", "Classroom"}, R"(recording's folder; capitals count: write "classroom")");
+    ExpectRefusal({"--ar", "clasroom"}, R"(recording's folder; perhaps a slip for "classroom")");
+    ExpectRefusal({folder.Write("scene.json", "{}"), "--ar", "room"},
+                  R"(room: expected a room file, the name of a shipped room ("classroom") or a recording's folder; a )"
+                  R"(room of one's own is named with its ending: write "room.json")");
     ExpectRefusal({"--ar", folder.Path()}, "camera.txt");
 }
 

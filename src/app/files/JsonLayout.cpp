@@ -59,6 +59,20 @@ std::optional<unsigned> HexNumber(std::string_view digits) {
     return code;
 }
 
+/// What is told of a number that has a unit after it. Lengths are metres, so centimetres and millimetres are turned
+/// into metres rather than dropped, which would make a poster of 42 cm one of 42 m.
+std::string UnitMistake(std::string_view number, std::string_view written) {
+    const std::string_view unit =
+        written.substr(std::min(written.find_first_not_of(" \t", number.size()), written.size()));
+    double value = 0.0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    const double perMetre = unit == "cm" ? 100.0 : unit == "mm" ? 1000.0 : 0.0;
+    if (perMetre > 0.0) {
+        return fmt::format("a length stands alone, in metres: write {}, not {}", value / perMetre, Shown(written));
+    }
+    return fmt::format("a number stands alone, without a unit: write {}, not {}", Shown(number), Shown(written));
+}
+
 }  // namespace
 
 std::string TextPlace::Described() const {
@@ -307,6 +321,14 @@ private:
             return Fail(at, fmt::format("expected {} to close the {} that opens at {}, found {}", level.Closing(),
                                         level.Kind(), Where(level.open), c));
         }
+        // "0.42 m": a unit, with a space before it, rather than a missing comma before a value such as true.
+        const std::string_view word = text.substr(at, WordLength());
+        if (IsLetter(c) && word != "true" && word != "false" && word != "null" && !lastNumber.empty() &&
+            lastNumber.data() + lastNumber.size() == text.data() + lastEnd &&
+            text.substr(lastEnd, at - lastEnd).find_first_not_of(" \t") == std::string_view::npos) {
+            const auto start = static_cast<std::size_t>(lastNumber.data() - text.data());
+            return Fail(at, UnitMistake(lastNumber, text.substr(start, at - start + WordLength())));
+        }
         if (c == '"' || c == '{' || c == '[' || c == '-' || IsDigit(c) || IsLetter(c)) {
             if (text.substr(lastEnd, at - lastEnd).find_first_of("\r\n") != std::string_view::npos) {
                 return Fail(lastEnd, fmt::format("expected a comma at the end of this line, as another entry follows "
@@ -468,13 +490,13 @@ private:
         }
         const std::string_view number = text.substr(start, at - start);
         if (at < text.size() && (IsLetter(text[at]) || text[at] == '%')) {
-            return Fail(at, fmt::format("a number stands alone, without a unit: write {}, not {}", Shown(number),
-                                        Shown(text.substr(start, at - start + WordLength()))));
+            return Fail(at, UnitMistake(number, text.substr(start, at - start + WordLength())));
         }
         double value = 0.0;
         const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
         const bool isTiny = number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
         if (error == std::errc::result_out_of_range && !isTiny) return Fail(start, "this number is too large");
+        lastNumber = number;
         return Ended(start);
     }
 
@@ -521,6 +543,8 @@ private:
     std::vector<Level> levels;
     std::size_t lastComma = 0;
     std::size_t lastEnd = 0;
+    /// The number that was read last, so that a unit written after it is told as such.
+    std::string_view lastNumber;
     std::string_view topKind = "value";
 };
 

@@ -55,6 +55,21 @@ std::string QuotedNumberNote(std::string_view text, std::string_view key) {
                        std::string_view(written.data(), end - written.data()));
 }
 
+/// The name of a file beside the named one that differs from it only in capitals: what an author who wrote
+/// "Meadow.png" for "meadow.png" meant. The folder is searched only so far, as it may hold anything.
+std::optional<std::string> SpeltOnDisk(const std::filesystem::path& named) {
+    constexpr int MaxEntries = 10000;
+    const std::string wanted = named.filename().string();
+    std::error_code error;
+    std::filesystem::directory_iterator entry(named.parent_path(), error);
+    for (int seen = 0; !error && entry != std::filesystem::directory_iterator() && seen < MaxEntries; ++seen) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() == wanted.size() && EditDistance(name, wanted, 0) == 0) return name;
+        entry.increment(error);
+    }
+    return std::nullopt;
+}
+
 /// A colon before the first slash makes a URL, such as "https://…" or "tcp:…".
 bool IsUrl(std::string_view path) {
     return path.find(':') < path.find('/');
@@ -116,7 +131,7 @@ Color JsonValue::AsColor() {
 
 std::size_t JsonValue::AsChoice(std::span<const std::string_view> words) {
     const auto word = IsText() ? std::find(words.begin(), words.end(), AsText()) : words.end();
-    if (word == words.end()) Refuse("one of " + QuotedList(words));
+    if (word == words.end()) Refuse("one of " + QuotedList(words), IsText() ? SlipNote(AsText(), words) : "");
     return static_cast<std::size_t>(word - words.begin());
 }
 
@@ -166,7 +181,9 @@ std::string JsonValue::AsPath() {
                          Shown(written)));
     }
     if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::none) {
-        Refuse("the path of a file that exists");
+        const auto spelt = SpeltOnDisk(named);
+        Refuse("the path of a file that exists",
+               spelt ? CapitalsNote((std::filesystem::path(written).parent_path() / *spelt).generic_string()) : "");
     }
     // Readers take a file whole: a device or a pipe would never end.
     if (type != std::filesystem::file_type::regular) {

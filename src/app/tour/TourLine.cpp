@@ -1,9 +1,12 @@
 #include "app/tour/TourLine.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 
 #include <fmt/core.h>
 
+#include "app/files/SlipNote.h"
 #include "engine/core/FileError.h"
 #include "engine/core/Strings.h"
 
@@ -12,6 +15,7 @@ namespace {
 
 constexpr std::string_view Spaces = " \t\r";
 constexpr Limits SecondsLimits{0.0f, 3600.0f};
+constexpr std::array<std::string_view, 5> SecondsUnits{"s", "sec", "secs", "second", "seconds"};
 constexpr std::string_view CurlyQuotes[] = {"\xE2\x80\x9C", "\xE2\x80\x9D", "\xE2\x80\x98", "\xE2\x80\x99"};
 
 bool HoldsCurlyQuote(std::string_view text) {
@@ -65,14 +69,15 @@ std::size_t TourLine::Choice(std::span<const std::string_view> choices) {
     for (std::size_t i = 0; i < choices.size(); ++i) {
         if (Take(choices[i])) return i;
     }
-    Refuse("one of " + QuotedList(choices));
+    const bool isWord = !IsAtEnd() && !IsAtQuotedText();
+    Refuse("one of " + QuotedList(choices), isWord ? SlipNote(words[next].text, choices) : "");
 }
 
 template <class T>
 T TourLine::Numeric(std::string_view what, Limits limits) {
     const std::optional<T> value = IsAtEnd() || IsAtQuotedText() ? std::nullopt : TryParse<T>(words[next].text);
     if (!value || static_cast<float>(*value) < limits.min || static_cast<float>(*value) > limits.max) {
-        Refuse(fmt::format("{} from {} to {}", what, limits.min, limits.max));
+        Refuse(fmt::format("{} from {} to {}", what, limits.min, limits.max), UnitNote());
     }
     ++next;
     return *value;
@@ -87,7 +92,14 @@ int TourLine::WholeNumber(std::string_view what, Limits limits) {
 }
 
 float TourLine::Seconds() {
-    return Number("seconds", SecondsLimits);
+    const float seconds = Number("seconds", SecondsLimits);
+    // "wait 3 s": the unit, apart from its number.
+    if (!IsAtEnd() && !IsAtQuotedText() && std::ranges::find(SecondsUnits, words[next].text) != SecondsUnits.end()) {
+        const std::string& number = words[next - 1].text;
+        Refuse("the number of seconds alone",
+               fmt::format(": write {}, not {} {}", Shown(number), Shown(number), Shown(words[next].text)));
+    }
+    return seconds;
 }
 
 std::string TourLine::QuotedText() {
@@ -104,7 +116,19 @@ void TourLine::ExpectEnd() const {
     if (!IsAtEnd()) Refuse("the end of the line");
 }
 
-void TourLine::Refuse(std::string_view expected) const {
+std::string TourLine::UnitNote() const {
+    if (IsAtEnd() || IsAtQuotedText()) return "";
+    const std::string_view word = words[next].text;
+    const std::size_t unit = word.find_first_not_of("0123456789.-");
+    if (unit == std::string_view::npos || !std::isalpha(static_cast<unsigned char>(word[unit])) ||
+        !TryParse<float>(word.substr(0, unit))) {
+        return "";
+    }
+    return fmt::format(": a number stands alone, without a unit: write {}, not {}", Shown(word.substr(0, unit)),
+                       Shown(word));
+}
+
+void TourLine::Refuse(std::string_view expected, std::string_view note) const {
     std::string found = "the end of the line";
     if (!IsAtEnd() && !words[next].isQuoted && StartsWithCurlyQuote(words[next].text)) {
         found =
@@ -113,7 +137,8 @@ void TourLine::Refuse(std::string_view expected) const {
     } else if (!IsAtEnd()) {
         found = fmt::format("\"{}\"", Shown(words[next].text));
     }
-    throw FileError(file, fmt::format("line {}", number), fmt::format("expected {}, found {}", expected, found));
+    throw FileError(file, fmt::format("line {}", number),
+                    fmt::format("expected {}, found {}{}", expected, found, note));
 }
 
 }  // namespace app

@@ -32,8 +32,8 @@ public:
 
     void ExpectEnd() const;
 
-    /// `expected` completes the sentence "expected ...".
-    [[noreturn]] void Refuse(std::string_view expected) const;
+    /// `expected` completes the sentence "expected ...", and `note` follows what was found.
+    [[noreturn]] void Refuse(std::string_view expected, std::string_view note = "") const;
 
 private:
     struct Word {
@@ -44,6 +44,9 @@ private:
     /// Each takes one word off the front of `rest`.
     void SplitPlain(std::string_view& rest);
     void SplitQuoted(std::string_view& rest);
+
+    /// What is told of a number that has a unit written after it, such as "3s". Empty for any other word.
+    [[nodiscard]] std::string UnitNote() const;
 
     template <class T>
     T Numeric(std::string_view what, Limits limits);

@@ -1,5 +1,7 @@
 #include "app/tour/TourPlayer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include <fmt/core.h>
@@ -34,6 +36,23 @@ std::optional<std::string> TryFindText(UIDocument& hud, std::string_view part) {
         if (text.find(part) != std::string::npos) return text;
     }
     return std::nullopt;
+}
+
+/// A text that holds the part in other capitals, or that is it, which an author who wrote "next" for "Next" meant.
+std::string CapitalsHint(UIDocument& hud, std::string_view part, bool whole) {
+    const auto folded = [](std::string_view text) {
+        std::string lower(text);
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        return lower;
+    };
+    const std::string wanted = folded(part);
+    for (const std::string& text : hud.VisibleTexts()) {
+        const std::string lower = folded(text);
+        if (whole ? lower == wanted : lower.find(wanted) != std::string::npos) {
+            return fmt::format(R"(; "{}" holds it in other capitals, and they count)", Shown(text));
+        }
+    }
+    return "";
 }
 
 std::string AllTexts(UIDocument& hud) {
@@ -78,7 +97,8 @@ void TourPlayer::Press(std::string_view captionOrName, float seconds) {
     UIDocument& hud = application.HudDocument();
     const UIElementPtr element = hud.FindVisible(captionOrName);
     if (!element) {
-        throw std::runtime_error(fmt::format("the HUD shows no \"{}\", only {}", Shown(captionOrName), AllTexts(hud)));
+        throw std::runtime_error(fmt::format("the HUD shows no \"{}\", only {}{}", Shown(captionOrName), AllTexts(hud),
+                                             CapitalsHint(hud, captionOrName, true)));
     }
     if (!hud.IsReachable(*element)) {
         throw std::runtime_error(fmt::format("\"{}\" is covered or off the screen", Shown(captionOrName)));
@@ -148,7 +168,8 @@ void TourPlayer::Scroll(int notches, const Vector2& at, bool withShift) {
 void TourPlayer::ExpectText(std::string_view text) const {
     UIDocument& hud = application.HudDocument();
     if (TryFindText(hud, text)) return;
-    throw std::runtime_error(fmt::format("expected \"{}\" in the HUD, which shows {}", Shown(text), AllTexts(hud)));
+    throw std::runtime_error(fmt::format("expected \"{}\" in the HUD, which shows {}{}", Shown(text), AllTexts(hud),
+                                         CapitalsHint(hud, text, false)));
 }
 
 void TourPlayer::ExpectNoText(std::string_view text) const {
