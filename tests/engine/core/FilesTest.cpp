@@ -18,6 +18,7 @@ TEST(Files, ASizeAboveALimitNeverReadsAsTheLimit) {
         {1023, "1023 bytes"},
         {1024, "1 KB"},
         {1536, "1.5 KB"},
+        {Megabytes(1), "1 MB"},
         {Megabytes(16), "16 MB"},
         {Megabytes(16) + 1, "17 MB"},
         {Megabytes(9) + 1, "9.1 MB"},
