@@ -269,6 +269,9 @@ TEST_F(BadInput, ANearMissNamesWhatWasMeant) {
         {R"({ "templates": { )" + twentyTemplates +
              R"("Wasp": {} }, "config": { "placeables": [ { "prefab": "Be" } ] } })",
          R"(found "Be"; the templates are "Bee0", "Bee1", "Bee10", "Bee11", "Bee12", "Bee13", "Bee14", "Bee15" and 13 more)"},
+        {R"({ "templates": { "A": {}, "B": {}, "C": {}, "D": {}, "E": {}, "F": {}, "G": {}, "H": {} },
+            "config": { "placeables": [ { "prefab": "Z" } ] } })",
+         "found \"Z\"; the templates are \"A\", \"B\", \"C\", \"D\", \"E\", \"F\", \"G\", \"H\"\n"},
     });
     ExpectRefusal({"--ar", folder.Write("room.json", R"({ "corners": [[0, 0], [4, 0], [4, 4], [0, 4]],
         "posters": [{ "name": "A", "wal": 1, "at": [1, 1] }] })")},
