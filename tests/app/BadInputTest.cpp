@@ -105,7 +105,7 @@ TEST_F(BadInput, Arguments) {
     ExpectRefusal({folder.Write("lesson/scene.json", "{}"), "--tour", "beside.tour"},
                   "beside.tour: expected a file that can be read, found none here; " + beside);
     ExpectRefusal({"--phone", "--ar", "classroom"}, "--phone: expected either --phone, a phone without AR, or --ar");
-    for (const char* size : {"640", "640x", "0x0", "640x480x3", "99999x480"})
+    for (const char* size : {"640", "640x", "0x0", "640x0", "640x480x3", "99999x480", "640x99999"})
         ExpectRefusal({"--size", size}, "--size: expected WIDTHxHEIGHT");
 }
 
@@ -284,6 +284,9 @@ TEST_F(BadInput, ANearMissNamesWhatWasMeant) {
         {R"({ "templates": { )" + twentyTemplates +
              R"("Wasp": {} }, "config": { "placeables": [ { "prefab": "Be" } ] } })",
          R"(found "Be"; the templates are "Bee0", "Bee1", "Bee10", "Bee11", "Bee12", "Bee13", "Bee14", "Bee15" and 13 more)"},
+        {R"({ "templates": { "A": {}, "B": {}, "C": {}, "D": {}, "E": {}, "F": {}, "G": {}, "H": {} },
+            "config": { "placeables": [ { "prefab": "Z" } ] } })",
+         "found \"Z\"; the templates are \"A\", \"B\", \"C\", \"D\", \"E\", \"F\", \"G\", \"H\"\n"},
     });
     ExpectRefusal({"--ar", folder.Write("room.json", R"({ "corners": [[0, 0], [4, 0], [4, 4], [0, 4]],
         "posters": [{ "name": "A", "wal": 1, "at": [1, 1] }] })")},
@@ -301,6 +304,8 @@ TEST_F(BadInput, NumbersAreToldTheRulesOfTheirFieldsAndTheirUnits) {
          "imageTargets[0].widthMeters: expected a number above 0 and at most 100000, found 0"},
         {withTarget(R"("widthMeters": "42 cm")"),
          R"(found "42 cm": the unit is metres, and is not written: write 0.42)"},
+        {withTarget(R"("widthMeters": "297 mm")"),
+         R"(found "297 mm": the unit is metres, and is not written: write 0.297)"},
         {withTarget(R"("widthMeters": "0.3 inch")"), R"(found "0.3 inch": the unit is metres, and is not written)"},
         {R"({ "config": { "maxPlacedObjects": 0 } })",
          "config.maxPlacedObjects: expected a whole number from 1 to 100000, found 0"},
@@ -408,10 +413,19 @@ TEST_F(BadInput, AModelNestedTooDeeplyIsRefusedBeforeItIsParsed) {
     const auto length = static_cast<std::uint32_t>(deep.size());
     for (int i = 0; i < 4; ++i) binary += static_cast<char>((length >> (8 * i)) & 0xFFU);
     folder.Write("deep.glb", binary + "JSON" + deep);
+    std::string records;
+    for (int i = 0; i < 20000; ++i) records += R"({ "a": )";
+    folder.Write("records.gltf",
+                 R"({ "asset": { "version": "2.0" }, "extras": )" + records + "0" + std::string(20001, '}'));
+    // A quotation mark within a text neither ends it nor hides what follows.
+    folder.Write("quoted.gltf", R"({ "asset": { "version": "2.0", "copyright": "\"" }, "extras": )" +
+                                    std::string(20000, '[') + std::string(20000, ']') + "}");
     const std::string expected = "expected a glTF 2.0 model with at most 64 levels of nesting in its JSON";
     ExpectSceneRefusals({
         {WithObject(R"("model": "deep.gltf")"), "objects[0].model: " + folder.Path() + "/deep.gltf: " + expected},
         {WithObject(R"("model": "deep.glb")"), "deep.glb: " + expected},
+        {WithObject(R"("model": "records.gltf")"), "records.gltf: " + expected},
+        {WithObject(R"("model": "quoted.gltf")"), "quoted.gltf: " + expected},
     });
 
     // Brackets within a text are no nesting.

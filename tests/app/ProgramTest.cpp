@@ -164,6 +164,8 @@ TEST(Program, ATourTakesTheOptionsOfItsFirstLineThatTheCommandLineLeavesOpen) {
 TEST(Program, TheListNamesTheShippedScenesAndRooms) {
     const Outcome run = RunWith({"--list"});
     EXPECT_EQ(run.status, Success);
+    // The same option twice, saying the same, is that option once.
+    EXPECT_EQ(RunWith({"--list", "--list"}).status, Success);
     EXPECT_THAT(run.out, HasSubstr("Scenes:\n  clean-air\n"));
     EXPECT_THAT(run.out, HasSubstr("\n  water-watch\nRooms, for --ar:\n  classroom\n"));
 }

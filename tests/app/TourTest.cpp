@@ -41,7 +41,7 @@ TEST(Tour, TakesATextAsAnEditorSavesIt) {
     for (const char* tour : {"\xEF\xBB\xBFwait 0.1\r\nexpect \"Hide Grid\"\r\n", "wait 0.1\rexpect \"Hide Grid\"\r"}) {
         EXPECT_NO_THROW(app.Play(tour)) << tour;
     }
-    EXPECT_EQ(app::Tour("\xEF\xBB\xBF# args: --size 720x1280\r\nwait 1", "a.tour").Arguments(),
+    EXPECT_EQ(app::Tour("\xEF\xBB\xBF# args: --size\t720x1280\r\nwait 1", "a.tour").Arguments(),
               (std::vector<std::string>{"--size", "720x1280"}));
 
     app.Play("picture frame.jpg\npicture frame.JPEG");
@@ -60,6 +60,9 @@ TEST(Tour, AMistakeIsToldAtItsLineAndQuotedSoThatItCanBeSeen) {
         {"wait 1\nexpect \u201CHello\u201D",
          "a.tour: line 2: expected a text in quotation marks, found \u201CHello\u201D in curly quotes, as a word "
          "processor writes them; a tour takes straight double quotes \""},
+        {"expect \"It\u2019s",
+         "line 1: expected a straight closing quotation mark \" (a curly quote, as a word "
+         "processor writes it, closes no text)"},
         {"expect \"Hello\u201D",
          "line 1: expected a straight closing quotation mark \" (a curly quote, as a word "
          "processor writes it, closes no text)"},
@@ -70,6 +73,7 @@ TEST(Tour, AMistakeIsToldAtItsLineAndQuotedSoThatItCanBeSeen) {
          R"(line 2: expected seconds from 0 to 3600, found "\u200B1")"},
         {"tap " + std::string(1000, 'x'), fmt::format(R"(found "{}…")", std::string(40, 'x'))},
         {std::string("\xFF\xFEw\0a\0i\0t\0", 10), "line 1: expected a text in UTF-8, found one in UTF-16"},
+        {std::string("\xFE\xFF\0w\0a\0i\0t", 10), "line 1: expected a text in UTF-8, found one in UTF-16"},
         {std::string("wait\0 1", 7), R"(line 1: expected one of "wait", )"},
         {"picture s.gif", R"(line 1: expected a picture's name that ends in .png, .jpg or .jpeg, found "s.gif")"},
     };

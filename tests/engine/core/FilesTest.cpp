@@ -18,6 +18,7 @@ TEST(Files, ASizeAboveALimitNeverReadsAsTheLimit) {
         {1023, "1023 bytes"},
         {1024, "1 KB"},
         {1536, "1.5 KB"},
+        {Megabytes(1), "1 MB"},
         {Megabytes(16), "16 MB"},
         {Megabytes(16) + 1, "17 MB"},
         {Megabytes(9) + 1, "9.1 MB"},
@@ -34,6 +35,12 @@ TEST(Files, AFileOfItsKindsLimitIsReadAndOneByteMoreIsNot) {
                 ThrowsMessage<FileError>(HasSubstr("over.txt: expected a note of at most 1 KB, found one of 1.1 KB")));
     EXPECT_THAT([&] { ReadFile(folder.Path(), kind); },
                 ThrowsMessage<FileError>(HasSubstr(": expected a note, found a folder")));
+    // A file that says it is empty, and yields more as it is read, is cut off at the limit all the same.
+    EXPECT_THAT(
+        [] {
+            ReadFile("/proc/self/maps", FileKind{"a note", 16});
+        },
+        ThrowsMessage<FileError>(HasSubstr("expected a note of at most 16 bytes")));
 }
 
 }  // namespace

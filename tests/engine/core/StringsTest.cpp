@@ -75,12 +75,15 @@ TEST(Strings, EditDistancesCountCharactersUpToTheirLimit) {
         {"kitten", "sitting", 3, 3},
         {"kitten", "sitting", 2, 3},
         {"Answer Bee", "answer bee", 2, 0},
+        {"Zebra Zone", "zebra zone", 1, 0},
         {"straße", "strasse", 2, 2},
         {"", "abc", 5, 3},
         {"abc", "", 1, 2},
         {"ab", "ba", 2, 2},
         {"\xFF", "\xFE", 1, 1},
-        {"babbbb", "abab", 2, 3},  // where the row before last leaves a smaller number beside the band
+        {"Köln", "Kln", 1, 1},         // two bytes apart, and one character
+        {"xyrocket", "rocket", 2, 2},  // what the band's first column holds, up to the limit
+        {"babbbb", "abab", 2, 3},      // where the row before last leaves a smaller number beside the band
     };
     for (const auto& [from, to, limit, distance] : cases) {
         EXPECT_EQ(EditDistance(from, to, limit), distance) << from << " " << to;
@@ -97,6 +100,7 @@ TEST(Strings, ANearMissIsASlipForOneWordOnly) {
     EXPECT_EQ(NearMiss("wal", keys), "wall");
     EXPECT_EQ(NearMiss("Name", keys), "name");
     EXPECT_EQ(NearMiss("scales", keys), "scale");
+    EXPECT_EQ(NearMiss("postin", keys), "position");  // six characters may hold two slips
     EXPECT_EQ(NearMiss("name", keys), std::nullopt);
     EXPECT_EQ(NearMiss("nm", keys), std::nullopt);
     EXPECT_EQ(NearMiss("colour", keys), std::nullopt);

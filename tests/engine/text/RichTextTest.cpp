@@ -12,6 +12,13 @@ TEST(RichText, NestedTagsStyleTheirTextOnly) {
         {.text = "wild", .italic = true},
     };
     EXPECT_EQ(ParseRichText("<b><color=#FFCC00><size=125%>Fox</size></color></b>\nA <i>wild"), expected);
+
+    // The inner of two sizes holds until it is closed.
+    const std::vector<TextRun> sizes{
+        {.text = "big", .underlined = true, .scale = 2.0f},
+        {.text = "small", .underlined = true, .scale = 0.5f},
+    };
+    EXPECT_EQ(ParseRichText("<u><size=50%><size=200%>big</size>small</u>"), sizes);
 }
 
 TEST(RichText, BrokenAndUnknownMarkupStaysAsWritten) {
