@@ -368,6 +368,10 @@ TEST_F(BadInput, ReferencesThatFitNoObjectOrTwo) {
 TEST_F(BadInput, PicturesAndModels) {
     const std::string png = platform::EncodePng(engine::Image(16, 16));
     folder.Write("short.png", png.substr(0, png.size() / 2));
+    // A header that declares 60000 by 60000 pixels, which stb takes for no picture at all.
+    std::string vast = png;
+    vast.replace(16, 8, std::string_view("\0\0\xEA\x60\0\0\xEA\x60", 8));
+    folder.Write("vast.png", vast);
     folder.Write("short.glb", std::string_view("glTF\2\0\0\0\xFF\xFF\0\0", 12));
     folder.Write(
         "remote.gltf",
@@ -376,6 +380,7 @@ TEST_F(BadInput, PicturesAndModels) {
         {WithObject(R"("texture": "none.png")"),
          R"(objects[0].texture: expected the path of a file that exists, found "none.png")"},
         {WithObject(R"("texture": "short.png")"), "short.png: expected"},
+        {WithObject(R"("texture": "vast.png")"), "vast.png: expected a picture of at most 16384 by 16384 pixels"},
         {WithObject(R"("texture": { "repeats": true })"), R"(objects[0].texture: expected the key "file")"},
         {WithObject(R"("texture": "http://localhost/a.png")"), "objects[0].texture: expected the path of a local file"},
         {WithObject(R"("model": "tcp:localhost")"), "objects[0].model: expected the path of a local file"},

@@ -29,15 +29,34 @@ int Count(std::string_view bytes) {
     return static_cast<int>(std::min<std::size_t>(bytes.size(), std::numeric_limits<int>::max()));
 }
 
+std::uint32_t BigEndianAt(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) value = (value << 8U) | static_cast<unsigned char>(bytes[i]);
+    return value;
+}
+
+/// From a PNG's first chunk; none for another file. stb refuses a PNG of more than 2^30 samples as no picture at all,
+/// and only a side longer than ours can reach that.
+Vector2Int DeclaredPngSize(std::string_view bytes) {
+    constexpr std::size_t HeaderEnd = 24;
+    if (!bytes.starts_with("\x89PNG") || bytes.size() < HeaderEnd || bytes.substr(12, 4) != "IHDR") return {};
+    const auto side = [&](std::size_t at) {
+        return static_cast<int>(std::min<std::uint32_t>(BigEndianAt(bytes, at), std::numeric_limits<int>::max()));
+    };
+    return {side(16), side(20)};
+}
+
 /// stb knows more formats, but reads some of them without noticing that they are cut short.
 void CheckHeader(std::string_view bytes, const std::string& name) {
     int width = 0;
     int height = 0;
     const bool isPngOrJpeg = bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8");
-    if (!isPngOrJpeg || !stbi_info_from_memory(Start(bytes), Count(bytes), &width, &height, nullptr)) {
+    const Vector2Int declared = DeclaredPngSize(bytes);
+    const bool isTooLarge = declared.x > MaxSide || declared.y > MaxSide;
+    if (!isTooLarge && (!isPngOrJpeg || !stbi_info_from_memory(Start(bytes), Count(bytes), &width, &height, nullptr))) {
         throw FileError(name, "", "expected a PNG or JPEG picture");
     }
-    if (width > MaxSide || height > MaxSide) {
+    if (isTooLarge || width > MaxSide || height > MaxSide) {
         throw FileError(name, "", fmt::format("expected a picture of at most {0} by {0} pixels", MaxSide));
     }
 }
