@@ -525,31 +525,39 @@ TEST_F(BadInput, ThemesAndHudDocuments) {
 }
 
 TEST_F(BadInput, ATourIsReadWholeBeforeItPlays) {
-    ExpectTourRefusals({{"expect \"never shown\"\n\n# a comment\njump", R"(a.tour: line 4: expected one of "wait")"},
-                        {"wait", "line 1: expected seconds from 0 to 3600, found the end of the line"},
-                        {"wait nan", R"(expected seconds from 0 to 3600, found "nan")"},
-                        {"wait 1 2", R"(expected the end of the line, found "2")"},
-                        {"tap 0.5 640", "expected a fraction of the screen from 0 to 1"},
-                        {"scroll 1 0.5 shift", R"(expected a fraction of the screen from 0 to 1, found "shift")"},
-                        {"press Help", "expected a text in quotation marks"},
-                        {"expect \"Desk", "expected a closing quotation mark"},
-                        {"drag 0 0 1 1 1 back", R"(expected one of "right", "middle")"},
-                        {"key Z 1", R"(expected one of "W")"},
-                        {"picture a/../../a.png", "expected a file name within the output folder"},
-                        {"report " + folder.PathOf("a.json"), "expected a file name within the output folder"}},
-                       InputRefused);
+    ExpectTourRefusals(
+        {{"expect \"never shown\"\n\n# a comment\njump", R"(a.tour: line 4: expected one of "wait")"},
+         {"wait", "line 1: expected seconds from 0 to 3600, found the end of the line"},
+         {"wait nan", R"(expected seconds from 0 to 3600, found "nan")"},
+         {"wait 1 2", R"(expected the end of the line, found "2")"},
+         {"tap 0.5 640", "expected a fraction of the screen from 0 to 1"},
+         {"scroll 1 0.5 shift", R"(expected a fraction of the screen from 0 to 1, found "shift")"},
+         {"press Help", "expected a text in quotation marks"},
+         {"expect \"Desk", "expected a closing quotation mark"},
+         {"drag 0 0 1 1 1 back", R"(expected one of "right", "middle")"},
+         {"key Z 1", R"(expected one of "W")"},
+         {"picture a/../../a.png", "expected a file name within the output folder"},
+         {"report " + folder.PathOf("a.json"), "expected a file name within the output folder"},
+         {std::string("picture a\0b.png", 15), R"(expected a file name without a NUL byte, found "a\x00b.png")"}},
+        InputRefused);
 }
 
 TEST_F(BadInput, AStepThatFailsEndsWithStatusOneAndItsLine) {
     folder.Write("taken/file", "");
-    ExpectTourRefusals({{"wait 0.1\r\nexpect \"never shown\"", R"(a.tour: line 2: expected "never shown" in the HUD)"},
-                        {R"(expect-not "Clear")", R"(expected no "Clear" in the HUD)"},
-                        {R"(expect-log "never logged")", R"(expected "never logged" in the log)"},
-                        {R"(press "help-close")", R"(the HUD shows no "help-close")"},
-                        {R"(tap "Off")", R"(there is no active object "Off")"},
-                        {R"(tap "Behind")", R"("Behind" is not on the screen)"},
-                        {"report taken", "taken: expected a file that can be created"}},
-                       TourFailed);
+    ExpectTourRefusals(
+        {{"wait 0.1\r\nexpect \"never shown\"", R"(a.tour: line 2: expected "never shown" in the HUD)"},
+         {R"(expect-not "Clear")", R"(expected no "Clear" in the HUD)"},
+         {R"(expect-log "never logged")", R"(expected "never logged" in the log)"},
+         {R"(press "help-close")", R"(the HUD shows no "help-close")"},
+         {R"(tap "Off")", R"(there is no active object "Off")"},
+         {R"(tap "Behind")", R"("Behind" is not on the screen)"},
+         {"report taken", "taken: expected a file that can be created"},
+         {"picture taken/file/a.png",
+          R"(line 1: taken/file/a.png: expected a file that can be created, but "taken/file" is a file, )"
+          "not a folder"},
+         {"report " + std::string(5000, 'a'),
+          "line 1: " + std::string(40, 'a') + "…: expected a file that can be created"}},
+        TourFailed);
 }
 
 TEST_F(BadInput, ARoomFileIsRefusedAtThePlaceOfItsMistake) {
