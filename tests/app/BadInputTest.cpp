@@ -565,6 +565,8 @@ TEST_F(BadInput, ARoomFileIsRefusedAtThePlaceOfItsMistake) {
     const Case cases[] = {
         {R"({ "corners": [[0, 0], [4, 0]] })",
          "room.json: line 1, column 14, corners: expected three or more different corners"},
+        {R"({ "corners": [[0, 0], [4, 4], [4, 0], [0, 4]] })",
+         "room.json: line 1, column 14, corners: expected walls that enclose a floor, without crossing each other"},
         {square + R"("furniture": [{ "position": [1, 1], "size": [1, 0, 1] }] })",
          "room.json: line 1, column 96, furniture[0].size[1]"},
         {square + R"("posters": [{ "name": "A", "wall": 4, "at": [1, 1] }] })",
