@@ -11,6 +11,7 @@
 #include "engine/core/FileError.h"
 #include "engine/core/Files.h"
 #include "engine/math/Vector.h"
+#include "engine/render/PngHeader.h"
 
 namespace platform {
 namespace {
@@ -27,23 +28,6 @@ const stbi_uc* Start(std::string_view bytes) {
 
 int Count(std::string_view bytes) {
     return static_cast<int>(std::min<std::size_t>(bytes.size(), std::numeric_limits<int>::max()));
-}
-
-std::uint32_t BigEndianAt(std::string_view bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = at; i < at + 4; ++i) value = (value << 8U) | static_cast<unsigned char>(bytes[i]);
-    return value;
-}
-
-/// From a PNG's first chunk; none for another file. stb refuses a PNG of more than 2^30 samples as no picture at all,
-/// and only a side longer than ours can reach that.
-Vector2Int DeclaredPngSize(std::string_view bytes) {
-    constexpr std::size_t HeaderEnd = 24;
-    if (!bytes.starts_with("\x89PNG") || bytes.size() < HeaderEnd || bytes.substr(12, 4) != "IHDR") return {};
-    const auto side = [&](std::size_t at) {
-        return static_cast<int>(std::min<std::uint32_t>(BigEndianAt(bytes, at), std::numeric_limits<int>::max()));
-    };
-    return {side(16), side(20)};
 }
 
 /// stb knows more formats, but reads some of them without noticing that they are cut short.
