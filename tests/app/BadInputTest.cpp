@@ -49,6 +49,7 @@ protected:
         EXPECT_FALSE(std::any_of(complaint.begin(), complaint.end(), [](char c) { return IsRawControl(c); }))
             << engine::Shown(complaint, 400);
         EXPECT_EQ(std::count(complaint.begin(), complaint.end(), '\n'), 1) << output;
+        EXPECT_LT(complaint.size(), 1000u) << "a complaint quotes what a file holds short";
     }
 
     void ExpectSceneRefusals(const std::vector<Case>& cases) {
@@ -373,6 +374,12 @@ TEST_F(BadInput, PicturesAndModels) {
     vast.replace(16, 8, std::string_view("\0\0\xEA\x60\0\0\xEA\x60", 8));
     folder.Write("vast.png", vast);
     folder.Write("short.glb", std::string_view("glTF\2\0\0\0\xFF\xFF\0\0", 12));
+    // A buffer of 100 KB in the model's text, which the parser's reason quotes.
+    folder.Write("lying.gltf", R"({ "asset": { "version": "2.0" }, "buffers": [ { "byteLength": 4000000000, "uri": )"
+                               R"("data:application/octet-stream;base64,)" +
+                                   std::string(100000, 'A') + R"(" } ] })");
+    folder.Write("far.gltf", R"({ "asset": { "version": "2.0" }, "buffers": [ { "byteLength": 4, "uri": "../)" +
+                                 std::string(100000, 'x') + R"(" } ] })");
     folder.Write(
         "remote.gltf",
         R"({ "asset": { "version": "2.0" }, "buffers": [ { "uri": "http://localhost/a.bin", "byteLength": 4 } ] })");
@@ -386,6 +393,9 @@ TEST_F(BadInput, PicturesAndModels) {
         {WithObject(R"("model": "tcp:localhost")"), "objects[0].model: expected the path of a local file"},
         {WithObject(R"("model": "short.glb")"), "short.glb: expected"},
         {WithObject(R"("model": "remote.gltf")"), "remote.gltf: "},
+        {WithObject(R"("model": "lying.gltf")"), "lying.gltf: expected a glTF 2.0 model ("},
+        {WithObject(R"("model": "far.gltf")"),
+         R"(far.gltf: uri "../xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…": expected a file in the model's own folder)"},
     });
 }
 
