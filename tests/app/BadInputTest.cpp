@@ -587,6 +587,11 @@ TEST_F(BadInput, ARoomFileIsRefusedAtThePlaceOfItsMistake) {
     };
     for (const auto& [text, message] : cases) ExpectRefusal({"--ar", folder.Write("room.json", text)}, message);
 
+    std::vector<std::string> boxes(1001, R"({ "position": [1, 1], "size": [1, 1, 1] })");
+    ExpectRefusal(
+        {"--ar", folder.Write("room.json", square + R"("furniture": [)" + engine::Joined(boxes, ",") + "] }")},
+        "room.json: line 1, column 61, furniture: expected at most 1000 pieces, found a list of 1001");
+
     std::vector<std::string> circle;
     for (int i = 0; i < 5000; ++i) {
         const double angle = 2.0 * M_PI * i / 5000.0;

@@ -13,6 +13,8 @@ constexpr Limits Coordinates{-25.0f, 25.0f};  ///< metres
 constexpr Limits Sizes{0.005f, 50.0f};        ///< metres
 constexpr Limits FurnitureSizes{0.1f, 10.0f};
 constexpr float ShortestWall = 0.05f;  ///< metres
+/// A shipped room has 5 pieces; each costs some 150 KB and a millisecond a frame, so that 20 000 took 3 GB.
+constexpr std::size_t MaxFurniture = 1000;
 
 /// Positive when the corners run counter-clockwise seen from above.
 float TwiceTheArea(const Room& room) {
@@ -126,6 +128,7 @@ void Room::ListFields(Fields& fields) {
     fields("floorColor", floorColor);
     fields("wallColor", wallColor);
     fields("furniture", furniture);
+    if (furniture.size() > MaxFurniture) fields.Get("furniture").Refuse(fmt::format("at most {} pieces", MaxFurniture));
     ListHung(fields, "panels", panels, *this);
     ListHung(fields, "posters", posters, *this);
 }
