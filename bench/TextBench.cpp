@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/text/RichText.h"
+#include "platform/text/PangoTypesetter.h"
 
 namespace engine {
 namespace {
@@ -34,6 +35,29 @@ void ParseMarkup(benchmark::State& state, std::string (*make)()) {
 BENCHMARK_CAPTURE(ParseMarkup, Plain, Plain)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ParseMarkup, NestedTags, Nested)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ParseMarkup, UnclosedBrackets, Unclosed)->Unit(benchmark::kMillisecond);
+
+/// Laying out costs in proportion to the text's length however many lines it breaks into: one line of 200 000
+/// letters, and 100 000 lines of one.
+constexpr int Letters = 200'000;
+
+std::string OneLine() {
+    return std::string(Letters, 'a');
+}
+
+std::string ManyLines() {
+    std::string text;
+    for (int i = 0; i < Letters / 2; ++i) text += "a\n";
+    return text;
+}
+
+void LayOutText(benchmark::State& state, std::string (*make)()) {
+    platform::PangoTypesetter typesetter;
+    const TextBlock block{.runs = {{.text = make()}}, .size = 48.0f};
+    for (auto _ : state) benchmark::DoNotOptimize(typesetter.Measure(block));
+}
+
+BENCHMARK_CAPTURE(LayOutText, OneLine, OneLine)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutText, ManyLines, ManyLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine

@@ -49,6 +49,7 @@ protected:
         EXPECT_FALSE(std::any_of(complaint.begin(), complaint.end(), [](char c) { return IsRawControl(c); }))
             << engine::Shown(complaint, 400);
         EXPECT_EQ(std::count(complaint.begin(), complaint.end(), '\n'), 1) << output;
+        EXPECT_LT(complaint.size(), 1000u) << "a complaint quotes what a file holds short";
     }
 
     void ExpectSceneRefusals(const std::vector<Case>& cases) {
@@ -388,7 +389,17 @@ TEST_F(BadInput, ReferencesThatFitNoObjectOrTwo) {
 TEST_F(BadInput, PicturesAndModels) {
     const std::string png = platform::EncodePng(engine::Image(16, 16));
     folder.Write("short.png", png.substr(0, png.size() / 2));
+    // A header that declares 60000 by 60000 pixels, which stb takes for no picture at all.
+    std::string vast = png;
+    vast.replace(16, 8, std::string_view("\0\0\xEA\x60\0\0\xEA\x60", 8));
+    folder.Write("vast.png", vast);
     folder.Write("short.glb", std::string_view("glTF\2\0\0\0\xFF\xFF\0\0", 12));
+    // A buffer of 100 KB in the model's text, which the parser's reason quotes.
+    folder.Write("lying.gltf", R"({ "asset": { "version": "2.0" }, "buffers": [ { "byteLength": 4000000000, "uri": )"
+                               R"("data:application/octet-stream;base64,)" +
+                                   std::string(100000, 'A') + R"(" } ] })");
+    folder.Write("far.gltf", R"({ "asset": { "version": "2.0" }, "buffers": [ { "byteLength": 4, "uri": "../)" +
+                                 std::string(100000, 'x') + R"(" } ] })");
     folder.Write(
         "remote.gltf",
         R"({ "asset": { "version": "2.0" }, "buffers": [ { "uri": "http://localhost/a.bin", "byteLength": 4 } ] })");
@@ -396,11 +407,15 @@ TEST_F(BadInput, PicturesAndModels) {
         {WithObject(R"("texture": "none.png")"),
          R"(objects[0].texture: expected the path of a file that exists, found "none.png")"},
         {WithObject(R"("texture": "short.png")"), "short.png: expected"},
+        {WithObject(R"("texture": "vast.png")"), "vast.png: expected a picture of at most 16384 by 16384 pixels"},
         {WithObject(R"("texture": { "repeats": true })"), R"(objects[0].texture: expected the key "file")"},
         {WithObject(R"("texture": "http://localhost/a.png")"), "objects[0].texture: expected the path of a local file"},
         {WithObject(R"("model": "tcp:localhost")"), "objects[0].model: expected the path of a local file"},
         {WithObject(R"("model": "short.glb")"), "short.glb: expected"},
         {WithObject(R"("model": "remote.gltf")"), "remote.gltf: "},
+        {WithObject(R"("model": "lying.gltf")"), "lying.gltf: expected a glTF 2.0 model ("},
+        {WithObject(R"("model": "far.gltf")"),
+         R"(far.gltf: uri "../xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…": expected a file in the model's own folder)"},
     });
 }
 
@@ -549,40 +564,48 @@ TEST_F(BadInput, ThemesAndHudDocuments) {
 }
 
 TEST_F(BadInput, ATourIsReadWholeBeforeItPlays) {
-    ExpectTourRefusals({{"expect \"never shown\"\n\n# a comment\njump", R"(a.tour: line 4: expected one of "wait")"},
-                        {"wait", "line 1: expected seconds from 0 to 3600, found the end of the line"},
-                        {"wait nan", R"(expected seconds from 0 to 3600, found "nan")"},
-                        {"wait 1 2", R"(expected the end of the line, found "2")"},
-                        {"tap 0.5 640", "expected a fraction of the screen from 0 to 1"},
-                        {"scroll 1 0.5 shift", R"(expected a fraction of the screen from 0 to 1, found "shift")"},
-                        {"press Help", "expected a text in quotation marks"},
-                        {"expect \"Desk", "expected a closing quotation mark"},
-                        {"drag 0 0 1 1 1 back", R"(expected one of "right", "middle")"},
-                        {"key Z 1", R"(expected one of "W")"},
-                        {"Wait 1", R"(found "Wait", which differs from "wait" only in capitals; they count)"},
-                        {"pres \"Help\"", R"(found "pres", perhaps a slip for "press")"},
-                        {"drag 0 0 1 1 1 Right", R"(found "Right", which differs from "right" only in capitals)"},
-                        {"wait 3s", R"(found "3s": a number stands alone, without a unit: write 3, not 3s)"},
-                        {"wait 3 s", R"(expected the number of seconds alone, found "s": write 3, not 3 s)"},
-                        {"key W 1 sec", R"(found "sec": write 1, not 1 sec)"},
-                        {"picture a/../../a.png", "expected a file name within the output folder"},
-                        {"report " + folder.PathOf("a.json"), "expected a file name within the output folder"}},
-                       InputRefused);
+    ExpectTourRefusals(
+        {{"expect \"never shown\"\n\n# a comment\njump", R"(a.tour: line 4: expected one of "wait")"},
+         {"wait", "line 1: expected seconds from 0 to 3600, found the end of the line"},
+         {"wait nan", R"(expected seconds from 0 to 3600, found "nan")"},
+         {"wait 1 2", R"(expected the end of the line, found "2")"},
+         {"tap 0.5 640", "expected a fraction of the screen from 0 to 1"},
+         {"scroll 1 0.5 shift", R"(expected a fraction of the screen from 0 to 1, found "shift")"},
+         {"press Help", "expected a text in quotation marks"},
+         {"expect \"Desk", "expected a closing quotation mark"},
+         {"drag 0 0 1 1 1 back", R"(expected one of "right", "middle")"},
+         {"key Z 1", R"(expected one of "W")"},
+         {"Wait 1", R"(found "Wait", which differs from "wait" only in capitals; they count)"},
+         {"pres \"Help\"", R"(found "pres", perhaps a slip for "press")"},
+         {"drag 0 0 1 1 1 Right", R"(found "Right", which differs from "right" only in capitals)"},
+         {"wait 3s", R"(found "3s": a number stands alone, without a unit: write 3, not 3s)"},
+         {"wait 3 s", R"(expected the number of seconds alone, found "s": write 3, not 3 s)"},
+         {"key W 1 sec", R"(found "sec": write 1, not 1 sec)"},
+         {"picture a/../../a.png", "expected a file name within the output folder"},
+         {"report " + folder.PathOf("a.json"), "expected a file name within the output folder"},
+         {std::string("picture a\0b.png", 15), R"(expected a file name without a NUL byte, found "a\x00b.png")"}},
+        InputRefused);
 }
 
 TEST_F(BadInput, AStepThatFailsEndsWithStatusOneAndItsLine) {
     folder.Write("taken/file", "");
-    ExpectTourRefusals({{"wait 0.1\r\nexpect \"never shown\"", R"(a.tour: line 2: expected "never shown" in the HUD)"},
-                        {R"(expect-not "Clear")", R"(expected no "Clear" in the HUD)"},
-                        {R"(expect-log "never logged")", R"(expected "never logged" in the log)"},
-                        {R"(press "help-close")", R"(the HUD shows no "help-close")"},
-                        {R"(press "clear")", R"(; "Clear" holds it in other capitals, and they count)"},
-                        {R"(expect "hide grid")", R"(; "Hide Grid" holds it in other capitals, and they count)"},
-                        {R"(tap "Off")", R"(there is no active object "Off")"},
-                        {R"(tap "behind")", R"("behind", which differs from "Behind" only in capitals)"},
-                        {R"(tap "Behind")", R"("Behind" is not on the screen)"},
-                        {"report taken", "taken: expected a file that can be created"}},
-                       TourFailed);
+    ExpectTourRefusals(
+        {{"wait 0.1\r\nexpect \"never shown\"", R"(a.tour: line 2: expected "never shown" in the HUD)"},
+         {R"(expect-not "Clear")", R"(expected no "Clear" in the HUD)"},
+         {R"(expect-log "never logged")", R"(expected "never logged" in the log)"},
+         {R"(press "help-close")", R"(the HUD shows no "help-close")"},
+         {R"(press "clear")", R"(; "Clear" holds it in other capitals, and they count)"},
+         {R"(expect "hide grid")", R"(; "Hide Grid" holds it in other capitals, and they count)"},
+         {R"(tap "Off")", R"(there is no active object "Off")"},
+         {R"(tap "behind")", R"("behind", which differs from "Behind" only in capitals)"},
+         {R"(tap "Behind")", R"("Behind" is not on the screen)"},
+         {"report taken", "taken: expected a file that can be created"},
+         {"picture taken/file/a.png",
+          R"(line 1: taken/file/a.png: expected a file that can be created, but "taken/file" is a file, )"
+          "not a folder"},
+         {"report " + std::string(5000, 'a'),
+          "line 1: " + std::string(40, 'a') + "…: expected a file that can be created"}},
+        TourFailed);
 }
 
 TEST_F(BadInput, ARoomFileIsRefusedAtThePlaceOfItsMistake) {
@@ -590,6 +613,8 @@ TEST_F(BadInput, ARoomFileIsRefusedAtThePlaceOfItsMistake) {
     const Case cases[] = {
         {R"({ "corners": [[0, 0], [4, 0]] })",
          "room.json: line 1, column 14, corners: expected three or more different corners"},
+        {R"({ "corners": [[0, 0], [4, 4], [4, 0], [0, 4]] })",
+         "room.json: line 1, column 14, corners: expected walls that enclose a floor, without crossing each other"},
         {square + R"("furniture": [{ "position": [1, 1], "size": [1, 0, 1] }] })",
          "room.json: line 1, column 96, furniture[0].size[1]"},
         {square + R"("posters": [{ "name": "A", "wall": 4, "at": [1, 1] }] })",
@@ -599,6 +624,11 @@ TEST_F(BadInput, ARoomFileIsRefusedAtThePlaceOfItsMistake) {
          "room.json: line 2, column 47, posters[0].at: expected a place on wall 1: at most 4 m along it and 2.7 m up"},
     };
     for (const auto& [text, message] : cases) ExpectRefusal({"--ar", folder.Write("room.json", text)}, message);
+
+    std::vector<std::string> boxes(1001, R"({ "position": [1, 1], "size": [1, 1, 1] })");
+    ExpectRefusal(
+        {"--ar", folder.Write("room.json", square + R"("furniture": [)" + engine::Joined(boxes, ",") + "] }")},
+        "room.json: line 1, column 61, furniture: expected at most 1000 pieces, found a list of 1001");
 
     std::vector<std::string> circle;
     for (int i = 0; i < 5000; ++i) {

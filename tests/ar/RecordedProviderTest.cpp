@@ -99,6 +99,9 @@ TEST_F(Recorded, ReadsListsAsAnEditorSavesThem) {
 }
 
 TEST_F(Recorded, RefusesBadFilesNamingTheFileAndTheLine) {
+    // A header that declares 60000 pixels a side, which stb takes for no picture at all.
+    std::string vast = DepthPng(32, 24);
+    vast.replace(16, 8, BigEndian(60000, 4) + BigEndian(60000, 4));
     const std::array<std::string, 3> cases[] = {
         {"camera.txt", "20 20 15.5 11.5 32", "camera.txt: line 1: expected \"fx fy cx cy width height\""},
         {"camera.txt", "0 20 15.5 11.5 32 24", "camera.txt: line 1: expected focal lengths"},
@@ -112,6 +115,8 @@ TEST_F(Recorded, RefusesBadFilesNamingTheFileAndTheLine) {
         {"depth.txt", "1 a.png\n2 gone.png", "depth.txt: line 2: " + folder.PathOf("gone.png")},
         {"b.png", DepthPng(16, 24), "depth.txt: line 2: " + folder.PathOf("b.png") + ": expected 32x24 pixels"},
         {"b.png", DepthPng(32, 24).substr(0, 200), "b.png: the image is damaged or cut short"},
+        {"b.png", vast, "b.png: expected at most 8192 pixels a side"},
+        {"depth.txt", "1 a.png\n2 " + std::string(5000, 'x'), "xxxxxxxx…: expected a file that can be read"},
         {"groundtruth.txt", "1700000002 0 nan 0 0 0 0 1", "groundtruth.txt: line 1: expected a number"},
         {"groundtruth.txt", "1700000002 0 0 0 0 0 0 0", "groundtruth.txt: line 1: expected a quaternion"},
         {"groundtruth.txt", "1700000000 0 0 0 0 0 0 1", "groundtruth.txt: line 1: the poses end here"},

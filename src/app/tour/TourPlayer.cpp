@@ -10,6 +10,7 @@
 #include "app/LogRecorder.h"
 #include "app/tour/ObjectAim.h"
 #include "app/tour/Report.h"
+#include "engine/core/FileError.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Device.h"
@@ -201,10 +202,40 @@ std::string TourPlayer::PassedLine(std::string_view tourName) const {
     return fmt::format("{} passed; its {} pictures are in {}", tourName, picturesSaved, folder);
 }
 
+namespace {
+
+/// The first folder on the way to the file that stands there as something else.
+void ExpectFolders(const std::filesystem::path& outFolder, const std::string& name) {
+    std::filesystem::path folder;
+    for (const auto& part : std::filesystem::path(name).parent_path()) {
+        folder /= part;
+        std::error_code error;
+        const auto type = std::filesystem::status(outFolder / folder, error).type();
+        if (error || type == std::filesystem::file_type::not_found) return;
+        if (type != std::filesystem::file_type::directory) {
+            throw FileError(Shown(name), "",
+                            fmt::format(R"(expected a file that can be created, but "{}" is {}, not a folder)",
+                                        Shown(folder.string()), FileTypeName(type)));
+        }
+    }
+}
+
+}  // namespace
+
+/// The name comes from the tour, so a message quotes it short, as the tour's line is quoted.
 void TourPlayer::Save(const std::string& name, std::string_view bytes) const {
-    const auto path = std::filesystem::path(application.Options().outFolder) / name;
-    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
-    WriteFile(path.string(), bytes);
+    const std::filesystem::path outFolder = application.Options().outFolder;
+    const auto path = outFolder / name;
+    ExpectFolders(outFolder, name);
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path(), error);
+    if (error) throw FileError(Shown(name), "", "expected a file that can be created, in folders that can be");
+    try {
+        WriteFile(path.string(), bytes);
+    } catch (const FileError& failure) {
+        // What the system found, without the whole path before it.
+        throw FileError(Shown(name), "", std::string(failure.what()).substr(path.string().size() + 2));
+    }
 }
 
 }  // namespace app

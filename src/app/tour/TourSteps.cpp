@@ -23,7 +23,10 @@ Vector2 ReadScreenFraction(TourLine& line) {
 /// A tour may come from anyone, so it writes nowhere but under the output folder.
 std::string ReadOutputName(TourLine& line) {
     const TourLine atName = line;
-    const auto path = std::filesystem::path(line.FileName()).lexically_normal();
+    const std::string name = line.FileName();
+    // The system would end the name at the NUL, and write another file than the one named.
+    if (name.find('\0') != std::string::npos) atName.Refuse("a file name without a NUL byte");
+    const auto path = std::filesystem::path(name).lexically_normal();
     if (path.is_absolute() || *path.begin() == "..") atName.Refuse("a file name within the output folder");
     return path;
 }

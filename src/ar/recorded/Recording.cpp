@@ -6,6 +6,7 @@
 #include "ar/recorded/ListFile.h"
 #include "ar/recorded/SensorFiles.h"
 #include "engine/core/FileError.h"
+#include "engine/core/Strings.h"
 
 namespace ar {
 namespace {
@@ -14,6 +15,7 @@ constexpr float MaxImageSide = 8192.0f;      ///< pixels
 constexpr float MaxCoordinate = 100000.0f;   ///< metres
 constexpr float UnitLengthTolerance = 0.1f;  ///< of a rotation's quaternion
 constexpr double MaxUnposedSeconds = 1.0;    ///< by which the depth images may outlast the poses
+constexpr int MaxPathShown = 160;            ///< characters; more than the path of any real recording's file
 
 template <int N>
 VectorN<N> NumbersAt(const ListLine& line, int firstWord) {
@@ -80,7 +82,11 @@ std::vector<Recording::TimedFile> ReadImageList(const std::filesystem::path& lis
         try {
             tryImage(files.back().path);
         } catch (const FileError& error) {
-            line.Refuse(error.what());
+            // The path comes from the list, so it is quoted short, as the list's other words are.
+            const std::string& path = files.back().path;
+            const std::string_view problem(error.what());
+            line.Refuse(problem.starts_with(path) ? Shown(path, MaxPathShown) + std::string(problem.substr(path.size()))
+                                                  : std::string(problem));
         }
     }
     return files;

@@ -7,6 +7,7 @@
 
 #include "engine/core/FileError.h"
 #include "engine/core/Files.h"
+#include "engine/render/PngHeader.h"
 
 namespace ar::SensorFiles {
 namespace {
@@ -19,8 +20,10 @@ constexpr FileKind SensorFile{"a sensor picture", Megabytes(128)};
 class Encoded {
 public:
     explicit Encoded(const std::string& filePath) : path(filePath), bytes(ReadFile(path, SensorFile)) {
+        const Vector2Int declared = DeclaredPngSize(bytes);
+        if (declared.x > MaxSide || declared.y > MaxSide) RefuseSize();
         if (!stbi_info_from_memory(Data(), Length(), &size.x, &size.y, &channels)) Refuse("expected a PNG or JPEG");
-        if (size.x > MaxSide || size.y > MaxSide) Refuse(fmt::format("expected at most {} pixels a side", MaxSide));
+        if (size.x > MaxSide || size.y > MaxSide) RefuseSize();
     }
 
     [[nodiscard]] Vector2Int Size() const { return size; }
@@ -49,6 +52,7 @@ private:
     [[nodiscard]] const stbi_uc* Data() const { return reinterpret_cast<const stbi_uc*>(bytes.data()); }
     [[nodiscard]] int Length() const { return static_cast<int>(bytes.size()); }
     [[noreturn]] void Refuse(const std::string& problem) const { throw FileError(path, "", problem); }
+    [[noreturn]] void RefuseSize() const { Refuse(fmt::format("expected at most {} pixels a side", MaxSide)); }
 
     std::string path;
     std::string bytes;

@@ -13,6 +13,8 @@ constexpr Limits Coordinates{-25.0f, 25.0f};  ///< metres
 constexpr Limits Sizes{0.005f, 50.0f};        ///< metres
 constexpr Limits FurnitureSizes{0.1f, 10.0f};
 constexpr float ShortestWall = 0.05f;  ///< metres
+/// A shipped room has 5 pieces; each costs some 150 KB and a millisecond a frame, so that 20 000 took 3 GB.
+constexpr std::size_t MaxFurniture = 1000;
 
 /// Positive when the corners run counter-clockwise seen from above.
 float TwiceTheArea(const Room& room) {
@@ -21,7 +23,20 @@ float TwiceTheArea(const Room& room) {
     return sum;
 }
 
-/// A wall too short to be seen is told apart from a floor of no area, such as that of corners on one line.
+/// Whether every corner lies within a wall's shortest length of the line from the first to the farthest from it.
+bool IsOnOneLine(const Room& room) {
+    const Vector2 first = room.corners.front();
+    Vector2 farthest = first;
+    for (const Vector2& corner : room.corners) {
+        if (LengthSquared(corner - first) > LengthSquared(farthest - first)) farthest = corner;
+    }
+    const Vector2 along = Normalized(farthest - first);
+    return std::all_of(room.corners.begin(), room.corners.end(),
+                       [&](const Vector2& corner) { return std::abs(Cross(along, corner - first)) <= ShortestWall; });
+}
+
+/// A wall too short to be seen is told apart from a floor of no area, such as that of corners on one line, or of
+/// walls that cross so that the floor on one side of the crossing cancels that on the other.
 void RefuseNoFloor(Fields& fields, const Room& room) {
     AuthoredValue& corners = fields.Get("corners");
     if (room.WallCount() < 3) corners.Refuse("three or more different corners around a floor");
@@ -31,9 +46,9 @@ void RefuseNoFloor(Fields& fields, const Room& room) {
         corners.Refuse(fmt::format("walls of at least {} cm (wall {}, from corner {} to the next, is {} cm long)",
                                    FormatUpTo(ShortestWall * 100.0f, 1), wall, wall, FormatUpTo(length * 100.0f, 1)));
     }
-    if (std::abs(TwiceTheArea(room)) <= Square(ShortestWall)) {
-        corners.Refuse("three or more different corners around a floor");
-    }
+    if (std::abs(TwiceTheArea(room)) > Square(ShortestWall)) return;
+    if (IsOnOneLine(room)) corners.Refuse("three or more different corners around a floor");
+    corners.Refuse("walls that enclose a floor, without crossing each other");
 }
 
 /// A centre beyond the end of its wall, or above it, hangs in the air outside the room.
@@ -113,6 +128,7 @@ void Room::ListFields(Fields& fields) {
     fields("floorColor", floorColor);
     fields("wallColor", wallColor);
     fields("furniture", furniture);
+    if (furniture.size() > MaxFurniture) fields.Get("furniture").Refuse(fmt::format("at most {} pieces", MaxFurniture));
     ListHung(fields, "panels", panels, *this);
     ListHung(fields, "posters", posters, *this);
 }

@@ -21,7 +21,7 @@ bool ReadBesideModel(std::vector<unsigned char>* out, std::string*, const std::s
     const auto& file = *static_cast<const GltfFile*>(gltfFile);
     const std::filesystem::path relative = std::filesystem::path(uri).lexically_normal();
     if (uri.find(':') != std::string::npos || relative.empty() || relative.is_absolute() || *relative.begin() == "..") {
-        file.Refuse("uri \"" + uri + "\"", "a file in the model's own folder");
+        file.Refuse("uri \"" + Shown(uri) + "\"", "a file in the model's own folder");
     }
     const std::string bytes =
         ReadFile((std::filesystem::path(file.Path()).parent_path() / relative).string(), FileOfModel);
@@ -151,7 +151,8 @@ void GltfFile::Parse() {
     } catch (const std::logic_error& exception) {
         error = exception.what();
     }
-    if (!isParsed) Refuse("", "a glTF 2.0 model (" + Trimmed(error.substr(0, error.find('\n'))) + ")");
+    // The parser's reason may quote a whole text of the model, such as a buffer's data.
+    if (!isParsed) Refuse("", "a glTF 2.0 model (" + Shown(Trimmed(error.substr(0, error.find('\n'))), 120) + ")");
 }
 
 void GltfFile::Refuse(const std::string& place, const std::string& expected) const {

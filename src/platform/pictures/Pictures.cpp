@@ -11,6 +11,7 @@
 #include "engine/core/FileError.h"
 #include "engine/core/Files.h"
 #include "engine/math/Vector.h"
+#include "engine/render/PngHeader.h"
 
 namespace platform {
 namespace {
@@ -34,10 +35,12 @@ void CheckHeader(std::string_view bytes, const std::string& name) {
     int width = 0;
     int height = 0;
     const bool isPngOrJpeg = bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8");
-    if (!isPngOrJpeg || !stbi_info_from_memory(Start(bytes), Count(bytes), &width, &height, nullptr)) {
+    const Vector2Int declared = DeclaredPngSize(bytes);
+    const bool isTooLarge = declared.x > MaxSide || declared.y > MaxSide;
+    if (!isTooLarge && (!isPngOrJpeg || !stbi_info_from_memory(Start(bytes), Count(bytes), &width, &height, nullptr))) {
         throw FileError(name, "", "expected a PNG or JPEG picture");
     }
-    if (width > MaxSide || height > MaxSide) {
+    if (isTooLarge || width > MaxSide || height > MaxSide) {
         throw FileError(name, "", fmt::format("expected a picture of at most {0} by {0} pixels", MaxSide));
     }
 }

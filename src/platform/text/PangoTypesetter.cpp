@@ -29,12 +29,38 @@ void SetFont(PangoLayout* layout, const TextBlock& block) {
     pango_layout_set_font_description(layout, font.get());
 }
 
+/// Pango counts the characters from the start of the text again for each paragraph that it itemises, so a text of many
+/// short paragraphs costs the square of its length. A line separator breaks the line just as well, within one
+/// paragraph, but only a paragraph's end leaves an empty line after it at the end of the text.
+std::string WithLineSeparators(std::string_view text, bool endsTheText) {
+    constexpr std::string_view LineSeparator = "\u2028";
+    constexpr std::string_view ParagraphSeparator = "\u2029";
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool isBreak = text[at] == '\n' || text[at] == '\r';
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') continue;
+        if (isBreak && endsTheText && at + 1 == text.size()) {
+            lines += '\n';
+        } else if (isBreak) {
+            lines += LineSeparator;
+        } else if (text.substr(at).starts_with(ParagraphSeparator)) {
+            at += ParagraphSeparator.size() - 1;
+            lines += endsTheText && at + 1 == text.size() ? ParagraphSeparator : LineSeparator;
+        } else {
+            lines += text[at];
+        }
+    }
+    return lines;
+}
+
 void SetRuns(PangoLayout* layout, const TextBlock& block) {
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     std::string text;
     for (const TextRun& run : block.runs) {
         const auto start = static_cast<guint>(text.size());
-        text += Owned<char, g_free>(g_utf8_make_valid(run.text.c_str(), -1)).get();
+        const bool isLast = &run == &block.runs.back();
+        text += WithLineSeparators(Owned<char, g_free>(g_utf8_make_valid(run.text.c_str(), -1)).get(), isLast);
         const auto add = [&](PangoAttribute* attribute) {
             attribute->start_index = start;
             attribute->end_index = static_cast<guint>(text.size());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Strings.h"
 #include "engine/render/DrawList.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/ui/Label.h"
@@ -67,6 +68,21 @@ TEST(TextRenderer, WrapsWithinItsWidthAndShowsAnyBytes) {
     text.text = "A fox is <small & \xFF red, and lives in the wood";
     EXPECT_NEAR(text.PreferredHeight(), 2 * line, 0.002f);
     EXPECT_LE(text.WorldBounds().max.x, 0.151f);
+}
+
+/// Each kind of line break ends a line, and an empty line between two breaks keeps its height.
+TEST(TextRenderer, EveryLineBreakEndsALine) {
+    DrawnScene drawn;
+    auto& text = SceneObject::Create("Text").AddComponent<TextRenderer>();
+    text.text = "Fox";
+    const float line = text.PreferredHeight();
+    const std::pair<std::string, int> cases[] = {
+        {"Fox\nOwl", 2}, {"Fox\r\nOwl", 2},        {"Fox\rOwl", 2}, {"Fox\u2029Owl", 2}, {"Fox\n\nOwl", 3},
+        {"Fox\n", 2},    {"<b>Fox\n</b>\nOwl", 3}, {"\n", 2},       {"Fox\u2029", 2},    {"Fox\r\n", 2}};
+    for (const auto& [lines, count] : cases) {
+        text.text = lines;
+        EXPECT_NEAR(text.PreferredHeight(), count * line, 0.1f * line) << engine::Shown(lines);
+    }
 }
 
 TEST_F(DrawnUI, ABoxHasItsCornersBordersAndOpacity) {
