@@ -59,5 +59,19 @@ void LayOutText(benchmark::State& state, std::string (*make)()) {
 BENCHMARK_CAPTURE(LayOutText, OneLine, OneLine)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LayOutText, ManyLines, ManyLines)->Unit(benchmark::kMillisecond);
 
+/// The same letters in 100 000 runs of two, each coloured or underlined, beside one plain run of them all.
+void LayOutRuns(benchmark::State& state, bool isPainted) {
+    platform::PangoTypesetter typesetter;
+    TextBlock block{.size = 48.0f};
+    for (int i = 0; i < Letters / 2; ++i) {
+        block.runs.push_back({.text = "ab", .underlined = isPainted && i % 2 == 1});
+        if (isPainted && i % 2 == 0) block.runs.back().color = Color{1.0f, 0.0f, 0.0f, 1.0f};
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(typesetter.Measure(block));
+}
+
+BENCHMARK_CAPTURE(LayOutRuns, Plain, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutRuns, ColouredAndUnderlined, true)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace engine

@@ -54,10 +54,17 @@ std::string WithLineSeparators(std::string_view text, bool endsTheText) {
     return lines;
 }
 
+/// Pango lays a colour or an underline onto each stretch of text by walking its attributes from the first, so those
+/// cost the square of their number. Far more than any card or label holds; the runs after them keep their words, bold,
+/// italic and size, drawn in the block's colour.
+constexpr std::size_t MaxPaintedRuns = 1000;
+
 void SetRuns(PangoLayout* layout, const TextBlock& block) {
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     std::string text;
+    std::size_t paintedRuns = 0;
     for (const TextRun& run : block.runs) {
+        const bool isPainted = (run.underlined || run.color) && paintedRuns++ < MaxPaintedRuns;
         const auto start = static_cast<guint>(text.size());
         const bool isLast = &run == &block.runs.back();
         text += WithLineSeparators(Owned<char, g_free>(g_utf8_make_valid(run.text.c_str(), -1)).get(), isLast);
@@ -69,10 +76,10 @@ void SetRuns(PangoLayout* layout, const TextBlock& block) {
 
         if (run.bold) add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
         if (run.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
-        if (run.underlined) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        if (run.underlined && isPainted) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
         if (run.scale != 1.0f) add(pango_attr_scale_new(run.scale));
         if (block.letterSpacing != 0.0f) add(pango_attr_letter_spacing_new(ToPango(block.letterSpacing)));
-        if (const auto& color = run.color) {
+        if (const auto& color = run.color; color && isPainted) {
             add(pango_attr_foreground_new(ToChannel(color->r), ToChannel(color->g), ToChannel(color->b)));
             // Pango takes an alpha of 0 to mean none given.
             add(pango_attr_foreground_alpha_new(std::max<guint16>(1, ToChannel(color->a))));
