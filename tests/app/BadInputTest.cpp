@@ -8,9 +8,12 @@
 
 #include "app/Locations.h"
 #include "app/Program.h"
+#include "app/files/ObjectBuilder.h"
+#include "ar/recorded/ListFile.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "platform/pictures/Pictures.h"
+#include "support/DepthPng.h"
 #include "support/Media.h"
 #include "support/TempFolder.h"
 
@@ -389,10 +392,19 @@ TEST_F(BadInput, ReferencesThatFitNoObjectOrTwo) {
 TEST_F(BadInput, PicturesAndModels) {
     const std::string png = platform::EncodePng(engine::Image(16, 16));
     folder.Write("short.png", png.substr(0, png.size() / 2));
-    // A header that declares 60000 by 60000 pixels, which stb takes for no picture at all.
-    std::string vast = png;
-    vast.replace(16, 8, std::string_view("\0\0\xEA\x60\0\0\xEA\x60", 8));
-    folder.Write("vast.png", vast);
+    // Headers that declare their sides over the pixels of a small picture, which a picture within the limits then
+    // turns out too short for. 60000 by 60000 stb takes for no picture at all.
+    const auto declaring = [&](const std::string& name, int width, int height) {
+        folder.Write(name, std::string(png).replace(16, 8, BigEndian(width, 4) + BigEndian(height, 4)));
+    };
+    declaring("vast.png", 60000, 60000);
+    for (const auto& [width, height] : {std::pair{4096, 4096}, {4097, 4096}, {8192, 2048}, {8193, 1}, {16384, 16384}})
+        declaring(fmt::format("{}x{}.png", width, height), width, height);
+    std::vector<std::string> four;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        declaring(name + std::string(".png"), 16384, 16384);
+        four.push_back(fmt::format(R"({{ "texture": "{}.png" }})", name));
+    }
     folder.Write("short.glb", std::string_view("glTF\2\0\0\0\xFF\xFF\0\0", 12));
     // A buffer of 100 KB in the model's text, which the parser's reason quotes.
     folder.Write("lying.gltf", R"({ "asset": { "version": "2.0" }, "buffers": [ { "byteLength": 4000000000, "uri": )"
@@ -407,7 +419,16 @@ TEST_F(BadInput, PicturesAndModels) {
         {WithObject(R"("texture": "none.png")"),
          R"(objects[0].texture: expected the path of a file that exists, found "none.png")"},
         {WithObject(R"("texture": "short.png")"), "short.png: expected"},
-        {WithObject(R"("texture": "vast.png")"), "vast.png: expected a picture of at most 16384 by 16384 pixels"},
+        {WithObject(R"("texture": "vast.png")"),
+         "vast.png: expected a picture of at most 16 megapixels and 8192 pixels a side, found one of 60000 by 60000"},
+        {WithObject(R"("texture": "4096x4096.png")"), "4096x4096.png: expected a whole picture, but it is damaged"},
+        {WithObject(R"("texture": "4097x4096.png")"), "4097x4096.png: expected a picture of at most 16 megapixels"},
+        {WithObject(R"("texture": "8192x2048.png")"), "8192x2048.png: expected a whole picture, but it is damaged"},
+        {WithObject(R"("texture": "8193x1.png")"),
+         "8193x1.png: expected a picture of at most 16 megapixels and "
+         "8192 pixels a side, found one of 8193 by 1"},
+        {WithObject(R"("texture": "16384x16384.png")"), "found one of 16384 by 16384"},
+        {R"({ "objects": [)" + engine::Joined(four, ",") + "] }", "a.png: expected a picture of at most 16 megapixels"},
         {WithObject(R"("texture": { "repeats": true })"), R"(objects[0].texture: expected the key "file")"},
         {WithObject(R"("texture": "http://localhost/a.png")"), "objects[0].texture: expected the path of a local file"},
         {WithObject(R"("model": "tcp:localhost")"), "objects[0].model: expected the path of a local file"},
@@ -417,6 +438,31 @@ TEST_F(BadInput, PicturesAndModels) {
         {WithObject(R"("model": "far.gltf")"),
          R"(far.gltf: uri "../xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…": expected a file in the model's own folder)"},
     });
+}
+
+/// Each node of a model becomes an object, so it is counted before it is made: a scene of 200 000 took 16 s to make.
+TEST_F(BadInput, TheNodesOfAModelCountAmongTheObjectsBeforeTheyAreMade) {
+    const auto writeModel = [&](int nodes) {
+        std::vector<std::string> roots;
+        for (int i = 0; i < nodes; ++i) roots.push_back(std::to_string(i));
+        folder.Write(
+            "nodes.gltf",
+            fmt::format(R"({{ "asset": {{ "version": "2.0" }}, "scenes": [ {{ "nodes": [{}] }} ], )"
+                        R"("nodes": [{}] }})",
+                        engine::Joined(roots, ","), engine::Joined(std::vector<std::string>(nodes, "{}"), ",")));
+    };
+    writeModel(ObjectBuilder::MaxObjects);
+    const std::string tooMany =
+        "expected at most 20000 objects, the nodes of models included, but this model's 20000 "
+        "nodes make 20001";
+    ExpectSceneRefusals({
+        {WithObject(R"("model": "nodes.gltf")"), "objects[0].model: " + tooMany},
+        {R"({ "templates": { "M": { "model": "nodes.gltf" } }, "objects": [ { "template": "M" } ] })", tooMany},
+    });
+
+    writeModel(ObjectBuilder::MaxObjects - 1);
+    const std::string scene = folder.Write("scene.json", WithObject(R"("model": "nodes.gltf")"));
+    EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", scene.c_str()}), Success);
 }
 
 /// The parser of models descends into each list and record: 20 000 levels in 40 KB would overflow its stack.
@@ -645,6 +691,20 @@ TEST_F(BadInput, ARoomFileIsRefusedAtThePlaceOfItsMistake) {
                   R"(room: expected a room file, the name of a shipped room ("classroom") or a recording's folder; a )"
                   R"(room of one's own is named with its ending: write "room.json")");
     ExpectRefusal({"--ar", folder.Path()}, "camera.txt");
+}
+
+/// A recording's lists are read whole before it plays: a depth list of 8 million lines took 118 s and 2.4 GB.
+TEST_F(BadInput, ARecordingsListHoldsAtMostItsLimitOfLines) {
+    folder.Write("recording/camera.txt", "20 20 15.5 11.5 32 24\n");
+    folder.Write("recording/a.png", DepthPng(32, 24));
+    folder.Write("recording/groundtruth.txt", "0 0 3 1.5 -0.7071068 0 0 0.7071068\n");
+    std::string lines;
+    for (std::size_t i = 0; i <= ar::ListFile::MaxLines; ++i) lines += "0 a.png\n";
+    folder.Write("recording/depth.txt", lines);
+    ExpectRefusal({"--ar", folder.PathOf("recording")},
+                  "recording/depth.txt: expected at most 100000 lines, found a list of 100001");
+    SparseFile(folder, "recording/depth.txt", Megabytes(16) + 1);
+    ExpectRefusal({"--ar", folder.PathOf("recording")}, "recording/depth.txt: expected a list file of at most 16 MB");
 }
 
 TEST_F(BadInput, AStepThatNeedsAnotherDeviceFails) {

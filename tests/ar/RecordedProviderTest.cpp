@@ -1,35 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "ar/recorded/ListFile.h"
 #include "ar/recorded/RecordedProvider.h"
 #include "engine/core/FileError.h"
 #include "support/ArScene.h"
+#include "support/DepthPng.h"
 #include "support/Near.h"
 #include "support/TempFolder.h"
 
 namespace ar {
 namespace {
-
-std::string BigEndian(std::size_t value, int bytes) {
-    std::string text;
-    while (bytes-- > 0) text += static_cast<char>(value >> 8 * bytes);
-    return text;
-}
-
-/// A 16-bit PNG, uncompressed and with its checksums left at zero, whose top left quarter is 1 m away and the rest 2 m.
-std::string DepthPng(int width, int height) {
-    std::string rows;
-    for (int y = 0; y < height; ++y) {
-        rows += '\0';
-        for (int x = 0; x < width; ++x) rows += BigEndian(x < width / 2 && y < height / 2 ? 5000 : 10000, 2);
-    }
-    const auto chunk = [](const char* kind, const std::string& data) {
-        return BigEndian(data.size(), 4) + kind + data + BigEndian(0, 4);
-    };
-    const std::string length{static_cast<char>(rows.size()), static_cast<char>(rows.size() >> 8)};
-    const std::string complement{static_cast<char>(~length[0]), static_cast<char>(~length[1])};
-    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", BigEndian(width, 4) + BigEndian(height, 4) + '\x10' + BigEndian(0, 4)) +
-           chunk("IDAT", "\x78\x01\x01" + length + complement + rows + BigEndian(0, 4)) + chunk("IEND", "");
-}
 
 /// Two seconds on a calendar clock, in which an upright camera looks along the world's y and walks 1 m along its x.
 class Recorded : public testing::Test {
@@ -96,6 +76,14 @@ TEST_F(Recorded, ReadsListsAsAnEditorSavesThem) {
     ar.Step();
     ar.Run(1.0f);
     EXPECT_THAT(ar.rig.camera.Object().Position(), IsNear(Vector3(0.5f, 1.5f, 3.0f)));
+}
+
+/// Each line names the same image, which is tried once.
+TEST_F(Recorded, ReadsAListOfAsManyLinesAsOneMayHold) {
+    std::string lines;
+    for (std::size_t i = 0; i < ListFile::MaxLines; ++i) lines += "1700000000.0 a.png\n";
+    folder.Write("depth.txt", lines);
+    EXPECT_EQ(Recording::Load(folder.Path()).depth.size(), ListFile::MaxLines);
 }
 
 TEST_F(Recorded, RefusesBadFilesNamingTheFileAndTheLine) {

@@ -81,8 +81,10 @@ void DefineEngineAssets(AssetLibrary& assets, platform::VideoPacing videoPacing)
     assets.DefineFile<const AudioClip>(platform::LoadAudioClip);
     assets.DefineFile<const VideoClip>(
         [videoPacing](auto& path) { return platform::LoadVideoClip(path, videoPacing); });
-    assets.DefineFile<ModelAsset>(
-        [](auto& path) { return std::make_shared<ModelAsset>(ModelAsset{platform::LoadModel(path)}); });
+    assets.DefineFile<ModelAsset>([](auto& path) {
+        platform::CountedModel model = platform::LoadCountedModel(path);
+        return std::make_shared<ModelAsset>(ModelAsset{std::move(model.prefab), model.nodeCount});
+    });
 }
 
 }  // namespace app

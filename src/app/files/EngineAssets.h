@@ -11,6 +11,7 @@ class AssetLibrary;
 /// What a model file holds, as a type of its own: a field of the type `PrefabPtr` names a template.
 struct ModelAsset {
     PrefabPtr prefab;
+    int nodeCount = 0;  ///< the objects that each instance adds
 };
 
 /// Teaches a library how files name or describe each of the engine's assets, other than prefabs.

@@ -161,8 +161,15 @@ void ObjectBuilder::AddShape(SceneObject& object, JsonRecord& record, const Inhe
     if (primitive && model) record.Get("model").Fail("expected a primitive or a model, not both");
 
     if (model) {
+        // Counted before they are made, since a scene of too many objects takes time in their square to make.
+        objectCount += model->nodeCount;
+        if (objectCount > MaxObjects) {
+            record.Get("model").Fail(
+                fmt::format("expected at most {} objects, the nodes of models included, but this model's {} nodes "
+                            "make {}",
+                            MaxObjects, model->nodeCount, objectCount));
+        }
         model->prefab->build(object);
-        objectCount += CountDescendants(object);
     }
     if (!primitive) return;
 

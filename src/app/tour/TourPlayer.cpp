@@ -185,8 +185,17 @@ void TourPlayer::ExpectLog(std::string_view text) const {
 }
 
 void TourPlayer::SavePicture(const std::string& name, PictureKind kind) {
-    const Image frame = CaptureScreen();
-    Save(name, kind == PictureKind::Jpeg ? platform::EncodeJpeg(frame) : platform::EncodePng(frame));
+    std::string bytes;
+    // A large window's picture takes several times its own size while it is drawn, read back and encoded.
+    try {
+        const Image frame = CaptureScreen();
+        bytes = kind == PictureKind::Jpeg ? platform::EncodeJpeg(frame) : platform::EncodePng(frame);
+    } catch (const std::bad_alloc&) {
+        const Vector2 screen = ScreenSize();
+        throw std::runtime_error(fmt::format("memory ran out while taking the picture of {} by {} pixels",
+                                             ToInt(screen.x), ToInt(screen.y)));
+    }
+    Save(name, bytes);
     ++picturesSaved;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <unordered_set>
 
 #include "ar/recorded/ListFile.h"
 #include "ar/recorded/SensorFiles.h"
@@ -26,7 +27,8 @@ VectorN<N> NumbersAt(const ListLine& line, int firstWord) {
 }
 
 Lens ReadLens(const std::string& path) {
-    const ListLine line = ReadListFile(path, "fx fy cx cy width height").front();
+    const ListFile list(path, "fx fy cx cy width height");
+    const ListLine& line = list.Lines().front();
     const Vector2 focalLength = NumbersAt<2>(line, 0);
     const Vector2 principalPoint = NumbersAt<2>(line, 2) + 0.5f;  // the file counts from the first pixel's centre
     const Vector2 size = NumbersAt<2>(line, 4);
@@ -41,14 +43,12 @@ Lens ReadLens(const std::string& path) {
     return {size, focalLength, principalPoint};
 }
 
-std::vector<ListLine> ReadTimedLines(const std::string& path, const std::string& layout) {
-    std::vector<ListLine> lines = ReadListFile(path, layout);
-    double previous = lines.front().Number(0);
-    for (const ListLine& line : lines) {
+void CheckTimes(const ListFile& list) {
+    double previous = list.Lines().front().Number(0);
+    for (const ListLine& line : list.Lines()) {
         if (line.Number(0) < previous) line.Refuse("the time is out of order: expected one after the line before");
         previous = line.Number(0);
     }
-    return lines;
 }
 
 /// The recording's world is right-handed with z up, and its camera has y down.
@@ -64,29 +64,37 @@ Pose ReadPose(const ListLine& line) {
 }
 
 std::vector<Recording::TimedPose> ReadPoses(const std::string& path, double lastDepthTime) {
-    const std::vector<ListLine> lines = ReadTimedLines(path, "seconds tx ty tz qx qy qz qw");
+    const ListFile list(path, "seconds tx ty tz qx qy qz qw");
+    CheckTimes(list);
     std::vector<Recording::TimedPose> poses;
-    poses.reserve(lines.size());
-    for (const ListLine& line : lines) poses.push_back({line.Number(0), ReadPose(line)});
+    poses.reserve(list.Lines().size());
+    for (const ListLine& line : list.Lines()) poses.push_back({line.Number(0), ReadPose(line)});
     if (poses.back().time + MaxUnposedSeconds < lastDepthTime) {
-        lines.back().Refuse("the poses end here, before the depth images do");
+        list.Lines().back().Refuse("the poses end here, before the depth images do");
     }
     return poses;
 }
 
-std::vector<Recording::TimedFile> ReadImageList(const std::filesystem::path& list,
+/// An image that several lines name is tried once.
+std::vector<Recording::TimedFile> ReadImageList(const std::filesystem::path& path,
                                                 const std::function<void(const std::string&)>& tryImage) {
+    const ListFile list(path, "seconds path");
+    CheckTimes(list);
     std::vector<Recording::TimedFile> files;
-    for (const ListLine& line : ReadTimedLines(list, "seconds path")) {
-        files.push_back({line.Number(0), list.parent_path() / line.words[1]});
+    files.reserve(list.Lines().size());
+    std::unordered_set<std::string_view> tried;
+    for (const ListLine& line : list.Lines()) {
+        files.push_back({line.Number(0), path.parent_path() / line.Word(1)});
+        if (!tried.insert(line.Word(1)).second) continue;
         try {
             tryImage(files.back().path);
         } catch (const FileError& error) {
             // The path comes from the list, so it is quoted short, as the list's other words are.
-            const std::string& path = files.back().path;
+            const std::string& imagePath = files.back().path;
             const std::string_view problem(error.what());
-            line.Refuse(problem.starts_with(path) ? Shown(path, MaxPathShown) + std::string(problem.substr(path.size()))
-                                                  : std::string(problem));
+            line.Refuse(problem.starts_with(imagePath)
+                            ? Shown(imagePath, MaxPathShown) + std::string(problem.substr(imagePath.size()))
+                            : std::string(problem));
         }
     }
     return files;

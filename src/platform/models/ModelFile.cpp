@@ -100,7 +100,9 @@ std::vector<std::size_t> ReadRoots(const GltfFile& file) {
                            Place("scenes", index));
 }
 
-void CheckTree(const GltfFile& file, const Model& model) {
+/// Returns the number of nodes in the tree.
+int CheckTree(const GltfFile& file, const Model& model) {
+    int count = 0;
     std::vector<bool> isReached(model.nodes.size());
     std::vector<std::size_t> level = model.roots;
     for (int depth = 0; !level.empty(); ++depth) {
@@ -111,20 +113,27 @@ void CheckTree(const GltfFile& file, const Model& model) {
                 file.Refuse(Place("nodes", node), "at most " + std::to_string(MaxDepth) + " levels of nodes");
             }
             isReached[node] = true;
+            ++count;
             below.insert(below.end(), model.nodes[node].children.begin(), model.nodes[node].children.end());
         }
         level = std::move(below);
     }
+    return count;
 }
 
 }  // namespace
 
 PrefabPtr LoadModel(const std::string& path) {
+    return LoadCountedModel(path).prefab;
+}
+
+CountedModel LoadCountedModel(const std::string& path) {
     const GltfFile file(path);
     Model model{ReadNodes(file), ReadRoots(file), std::make_shared<std::vector<AnimationClip>>(ReadClips(file))};
-    CheckTree(file, model);
-    return std::make_shared<Prefab>(Prefab{std::filesystem::path(path).stem().string(),
-                                           [model = std::move(model)](SceneObject& object) { model.Build(object); }});
+    const int nodeCount = CheckTree(file, model);
+    return {std::make_shared<Prefab>(Prefab{std::filesystem::path(path).stem().string(),
+                                            [model = std::move(model)](SceneObject& object) { model.Build(object); }}),
+            nodeCount};
 }
 
 }  // namespace platform

@@ -13,4 +13,13 @@ namespace platform {
 /// children, facing +z; a model that has clips also gives the object an `Animator`. It brings no collider.
 PrefabPtr LoadModel(const std::string& path);
 
+/// A model's prefab, and how many objects each instance of it adds: the nodes of the model's scene.
+struct CountedModel {
+    PrefabPtr prefab;
+    int nodeCount = 0;
+};
+
+/// The same, counted before any instance is made.
+CountedModel LoadCountedModel(const std::string& path);
+
 }  // namespace platform

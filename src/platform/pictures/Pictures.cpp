@@ -10,15 +10,21 @@
 
 #include "engine/core/FileError.h"
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "engine/math/Vector.h"
 #include "engine/render/PngHeader.h"
 
 namespace platform {
 namespace {
 
-constexpr int MaxSide = 16384;  ///< pixels
+/// A picture costs four bytes a pixel while it is drawn, however small its file: 64 MB at most. The largest that a
+/// lesson ships is 560 by 480 pixels, and a phone's photograph of 12 megapixels still fits.
+constexpr int MaxSide = 8192;                    ///< pixels
+constexpr std::int64_t MaxPixels = 4096 * 4096;  ///< of one picture
+constexpr std::int64_t PixelsPerMegapixel = 1 << 20;
 /// The largest that a lesson ships is 0.7 MB; a photograph of the largest side is rarely more than a tenth of this.
 constexpr FileKind PictureFile{"a picture", Megabytes(256)};
+constexpr int MaxNameShown = 160;  ///< characters; more than the path of any lesson's file
 constexpr int ColorChannels = 4;
 static_assert(sizeof(Color32) == ColorChannels);
 
@@ -30,18 +36,24 @@ int Count(std::string_view bytes) {
     return static_cast<int>(std::min<std::size_t>(bytes.size(), std::numeric_limits<int>::max()));
 }
 
-/// stb knows more formats, but reads some of them without noticing that they are cut short.
+bool IsTooLarge(const Vector2Int& size) {
+    return size.x > MaxSide || size.y > MaxSide || std::int64_t{size.x} * size.y > MaxPixels;
+}
+
+/// stb knows more formats, but reads some of them without noticing that they are cut short. The sides are those
+/// that the header declares, so that a picture too large is refused before a pixel of it is decoded.
 void CheckHeader(std::string_view bytes, const std::string& name) {
-    int width = 0;
-    int height = 0;
+    Vector2Int size = DeclaredPngSize(bytes);
     const bool isPngOrJpeg = bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8");
-    const Vector2Int declared = DeclaredPngSize(bytes);
-    const bool isTooLarge = declared.x > MaxSide || declared.y > MaxSide;
-    if (!isTooLarge && (!isPngOrJpeg || !stbi_info_from_memory(Start(bytes), Count(bytes), &width, &height, nullptr))) {
+    if (!IsTooLarge(size) &&
+        (!isPngOrJpeg || !stbi_info_from_memory(Start(bytes), Count(bytes), &size.x, &size.y, nullptr))) {
         throw FileError(name, "", "expected a PNG or JPEG picture");
     }
-    if (isTooLarge || width > MaxSide || height > MaxSide) {
-        throw FileError(name, "", fmt::format("expected a picture of at most {0} by {0} pixels", MaxSide));
+    if (IsTooLarge(size)) {
+        throw FileError(Shown(name, MaxNameShown), "",
+                        fmt::format("expected a picture of at most {} megapixels and {} pixels a side, found one of "
+                                    "{} by {}",
+                                    MaxPixels / PixelsPerMegapixel, MaxSide, size.x, size.y));
     }
 }
 
@@ -78,30 +90,56 @@ std::vector<Color32> RowsFromTheTop(const Image& image) {
     return topFirst;
 }
 
+/// What stb writes. A throw would leave stb's own buffers behind, so a failed append is only noted.
+struct Encoded {
+    std::string bytes;
+    bool isWhole = true;
+};
+
 void AppendTo(void* target, void* data, int size) {
-    static_cast<std::string*>(target)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    auto& encoded = *static_cast<Encoded*>(target);
+    try {
+        encoded.bytes.append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    } catch (const std::bad_alloc&) {
+        encoded.isWhole = false;
+    }
+}
+
+/// stb fails only when it cannot have the memory that it asks for, which is a few times the picture's own.
+[[noreturn]] void RefuseForMemory(const Image& image) {
+    throw std::runtime_error(
+        fmt::format("memory ran out while encoding the picture of {} by {} pixels", image.width, image.height));
 }
 
 }  // namespace
 
 std::string EncodePng(const Image& image) {
-    const std::vector<Color32> topFirst = RowsFromTheTop(image);
-    std::string bytes;
-    if (topFirst.empty() ||
-        !stbi_write_png_to_func(AppendTo, &bytes, image.width, image.height, ColorChannels, topFirst.data(), 0)) {
-        throw std::runtime_error("the picture cannot be encoded");
+    if (image.pixels.empty()) throw std::runtime_error("the picture cannot be encoded");
+    // From the image's last row, which is the picture's top, one row back at a time.
+    const auto* top = reinterpret_cast<const unsigned char*>(&image.At(0, image.height - 1));
+    const int stride = -static_cast<int>(sizeof(Color32)) * image.width;
+    Encoded encoded;
+    if (!stbi_write_png_to_func(AppendTo, &encoded, image.width, image.height, ColorChannels, top, stride) ||
+        !encoded.isWhole) {
+        RefuseForMemory(image);
     }
-    return bytes;
+    return std::move(encoded.bytes);
 }
 
 std::string EncodeJpeg(const Image& image) {
-    const std::vector<Color32> topFirst = RowsFromTheTop(image);
-    std::string bytes;
-    if (topFirst.empty() || !stbi_write_jpg_to_func(AppendTo, &bytes, image.width, image.height, ColorChannels,
-                                                    topFirst.data(), JpegQuality)) {
-        throw std::runtime_error("the picture cannot be encoded");
+    if (image.pixels.empty()) throw std::runtime_error("the picture cannot be encoded");
+    Encoded encoded;
+    try {
+        const std::vector<Color32> topFirst = RowsFromTheTop(image);
+        if (!stbi_write_jpg_to_func(AppendTo, &encoded, image.width, image.height, ColorChannels, topFirst.data(),
+                                    JpegQuality) ||
+            !encoded.isWhole) {
+            RefuseForMemory(image);
+        }
+    } catch (const std::bad_alloc&) {
+        RefuseForMemory(image);
     }
-    return bytes;
+    return std::move(encoded.bytes);
 }
 
 }  // namespace platform

@@ -1,4 +1,9 @@
+#include <fstream>
+#include <iostream>
+
 #include <stb/stb_image.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/core/FileError.h"
 #include "platform/pictures/Pictures.h"
@@ -27,6 +32,41 @@ TEST(PicturesTest, WhatIsMissingCutShortOrOfAnotherKindIsRefused) {
     EXPECT_THROW(LoadPicture(folder.PathOf("gone.png")), FileError);
     EXPECT_THROW(LoadPicture(folder.Write("short.png", png.substr(0, png.size() / 2))), FileError);
     EXPECT_THROW(LoadPicture(folder.Write("text.png", "not a picture")), FileError);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool IsAddressSanitized = true;
+#elif defined(__has_feature)
+constexpr bool IsAddressSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool IsAddressSanitized = false;
+#endif
+
+/// Encodes with room for a quarter of the picture's own size, and ends with 0 and the message that it got.
+[[noreturn]] void EncodeWithLittleMemory(std::string (*encode)(const Image&), const Image& image) {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    const rlim_t spare = image.pixels.size();
+    const rlimit limit{pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + spare, RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+    try {
+        encode(image);
+    } catch (const std::runtime_error& error) {
+        std::cerr << error.what();
+        std::_Exit(0);
+    }
+    std::_Exit(1);
+}
+
+/// The encoders ask for a few times the picture's own size, which a large window's picture may not find.
+TEST(PicturesTest, APictureThatFindsNoMemoryToBeEncodedSaysSo) {
+    if (IsAddressSanitized) GTEST_SKIP() << "AddressSanitizer reserves more address space than a limit allows";
+    const Image image(4096, 4096);
+    for (const auto encode : {EncodePng, EncodeJpeg}) {
+        EXPECT_EXIT(EncodeWithLittleMemory(encode, image), testing::ExitedWithCode(0),
+                    "memory ran out while encoding the picture of 4096 by 4096 pixels");
+    }
 }
 
 }  // namespace
