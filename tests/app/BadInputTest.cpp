@@ -16,6 +16,7 @@
 #include "support/DepthPng.h"
 #include "support/Media.h"
 #include "support/TempFolder.h"
+#include "support/TestData.h"
 
 namespace app {
 namespace {
@@ -438,6 +439,61 @@ TEST_F(BadInput, PicturesAndModels) {
         {WithObject(R"("model": "far.gltf")"),
          R"(far.gltf: uri "../xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…": expected a file in the model's own folder)"},
     });
+}
+
+/// A picture's pixels stay in memory while its scene runs, however small its file, and a model decodes its image anew
+/// for each texture that names it.
+TEST_F(BadInput, AllThePicturesOfASceneOrAModelHoldAtMost64Megapixels) {
+    folder.Write("largest.jpg", platform::EncodeJpeg(engine::Image(4096, 4096)));
+    folder.Write("dot.png", platform::EncodePng(engine::Image(1, 1)));
+    std::vector<std::string> objects;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        std::filesystem::copy_file(folder.PathOf("largest.jpg"), folder.PathOf(name + std::string(".jpg")));
+        objects.push_back(fmt::format(R"({{ "texture": "{}.jpg" }})", name));
+    }
+    const auto textures = [](int count) {
+        std::vector<std::string> listed;
+        for (int i = 0; i < count; ++i) listed.push_back(R"({ "source": 0 })");
+        return engine::Joined(listed, ",");
+    };
+    const auto materials = [](int count) {
+        std::vector<std::string> listed;
+        for (int i = 0; i < count; ++i)
+            listed.push_back(
+                fmt::format(R"({{ "pbrMetallicRoughness": {{ "baseColorTexture": {{ "index": {} }} }} }})", i));
+        return engine::Joined(listed, ",");
+    };
+    for (const int count : {4, 5}) {
+        folder.Write(fmt::format("textures{}.gltf", count),
+                     fmt::format(R"({{ "asset": {{ "version": "2.0" }}, "scenes": [ {{ "nodes": [] }} ], )"
+                                 R"("images": [ {{ "uri": "largest.jpg" }} ], "textures": [{}], "materials": [{}] }})",
+                                 textures(count), materials(count)));
+    }
+    const auto scene = [](const std::vector<std::string>& listed) {
+        return R"({ "objects": [)" + engine::Joined(listed, ",") + "] }";
+    };
+    for (const std::string& largest : {scene(objects), scene({R"({ "model": "textures4.gltf" })"})}) {
+        const std::string path = folder.Write("scene.json", largest);
+        EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", path.c_str()}), Success);
+    }
+
+    const std::string tooMany =
+        "expected at most 64 megapixels (67108864 pixels) in all the pictures of a scene, and "
+        "this one makes ";
+    std::vector<std::string> withDot = objects;
+    withDot.push_back(R"({ "texture": "dot.png" })");
+    const std::vector<std::string> records(4, R"({ "texture": { "file": "a.jpg", "repeats": true } })");
+    ExpectSceneRefusals({
+        {scene(withDot), "objects[4].texture: " + folder.PathOf("dot.png") + ": " + tooMany + "67108865"},
+        {scene(records), "objects[3].texture: " + folder.PathOf("a.jpg") + ": " + tooMany + "83886080"},
+        {scene({R"({ "model": "textures5.gltf" })"}),
+         "textures5.gltf: materials[4]: expected a model of at most 64 megapixels in all its pictures"},
+    });
+    if (!std::getenv("OMVIRA_TEST_DATA")) return;
+    // The fox's picture is its own, and is shared by all its instances.
+    std::vector<std::string> withFox = objects;
+    withFox.push_back(fmt::format(R"({{ "model": "{}" }})", TestDataPath("models/Fox.glb")));
+    ExpectSceneRefusals({{scene(withFox), "Fox.glb: " + tooMany}});
 }
 
 /// Each node of a model becomes an object, so it is counted before it is made: a scene of 200 000 took 16 s to make.

@@ -2,8 +2,12 @@
 
 #include <filesystem>
 
+#include <fmt/core.h>
+
 #include "app/files/AssetLibrary.h"
 #include "engine/authoring/Fields.h"
+#include "engine/core/FileError.h"
+#include "engine/core/Strings.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/VideoClip.h"
 #include "engine/render/Material.h"
@@ -21,13 +25,42 @@ namespace {
 
 constexpr Limits QueueLimits{0.0f, 5000.0f};
 
-TexturePtr LoadTexture(const std::string& path, const TextureSettings& settings) {
-    return std::make_shared<Texture>(std::filesystem::path(path).stem().string(), platform::LoadPicture(path),
-                                     settings);
+constexpr int MaxPathShown = 160;  ///< characters; more than the path of any lesson's file
+
+/// The pixels of the pictures that a library has made, which it keeps for its life.
+class PictureBudget {
+public:
+    /// Throws a `FileError` for the picture that would hold more than all may.
+    void Spend(const std::string& path, std::int64_t pixels) {
+        spent += pixels;
+        if (spent > platform::MaxPixelsInAll) {
+            throw FileError(
+                Shown(path, MaxPathShown), "",
+                fmt::format("expected at most {} megapixels ({} pixels) in all the pictures of a scene, "
+                            "and this one makes {}",
+                            platform::MaxPixelsInAll / platform::PixelsPerMegapixel, platform::MaxPixelsInAll, spent));
+        }
+    }
+
+private:
+    std::int64_t spent = 0;
+};
+
+std::int64_t PixelsOf(const Texture& texture) {
+    return std::int64_t{texture.Pixels().width} * texture.Pixels().height;
 }
 
-TexturePtr ReadTexture(AssetLibrary& assets, JsonValue& value) {
-    if (value.IsText()) return assets.FromFile<Texture>(value, [](auto& path) { return LoadTexture(path, {}); });
+TexturePtr LoadTexture(const std::string& path, const TextureSettings& settings, PictureBudget& budget) {
+    auto texture =
+        std::make_shared<Texture>(std::filesystem::path(path).stem().string(), platform::LoadPicture(path), settings);
+    budget.Spend(path, PixelsOf(*texture));
+    return texture;
+}
+
+TexturePtr ReadTexture(AssetLibrary& assets, PictureBudget& budget, JsonValue& value) {
+    if (value.IsText()) {
+        return assets.FromFile<Texture>(value, [&budget](auto& path) { return LoadTexture(path, {}, budget); });
+    }
 
     TexturePtr picture;
     TextureSettings settings;
@@ -37,6 +70,12 @@ TexturePtr ReadTexture(AssetLibrary& assets, JsonValue& value) {
         fields("repeats", settings.repeats);
         fields("filter", settings.filter);
     });
+    // A record holds a copy of the file's pixels, with its own settings.
+    try {
+        budget.Spend(assets.PathOf(picture.get()).value_or(picture->Name()), PixelsOf(*picture));
+    } catch (const FileError& error) {
+        value.Fail(error.what());
+    }
     return std::make_shared<Texture>(picture->Name(), picture->Pixels(), settings);
 }
 
@@ -75,14 +114,16 @@ MaterialPtr ReadMaterial(JsonValue& value) {
 }  // namespace
 
 void DefineEngineAssets(AssetLibrary& assets, platform::VideoPacing videoPacing) {
-    assets.Define<Texture>([&assets](JsonValue& value) { return ReadTexture(assets, value); });
+    const auto budget = std::make_shared<PictureBudget>();
+    assets.Define<Texture>([&assets, budget](JsonValue& value) { return ReadTexture(assets, *budget, value); });
     assets.Define<const Shader>(ReadShader);
     assets.Define<Material>(ReadMaterial);
     assets.DefineFile<const AudioClip>(platform::LoadAudioClip);
     assets.DefineFile<const VideoClip>(
         [videoPacing](auto& path) { return platform::LoadVideoClip(path, videoPacing); });
-    assets.DefineFile<ModelAsset>([](auto& path) {
+    assets.DefineFile<ModelAsset>([budget](auto& path) {
         platform::CountedModel model = platform::LoadCountedModel(path);
+        budget->Spend(path, model.pixelCount);
         return std::make_shared<ModelAsset>(ModelAsset{std::move(model.prefab), model.nodeCount});
     });
 }

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <fmt/core.h>
+
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -52,13 +54,23 @@ MaterialPtr CreateMaterial(const tinygltf::Material& source, TexturePtr baseMap)
 
 }  // namespace
 
+/// Each texture decodes its image anew, so that the pictures of a small file could fill any memory.
 std::vector<MaterialPtr> ReadMaterials(const GltfFile& file) {
     std::map<int, TexturePtr> textures;
     std::vector<MaterialPtr> materials;
+    std::int64_t pixels = 0;
     for (const tinygltf::Material& source : file.Content().materials) {
         const int index = source.pbrMetallicRoughness.baseColorTexture.index;
         TexturePtr& baseMap = textures[index];
-        if (!baseMap && index >= 0) baseMap = ReadTexture(file, index, Place("materials", materials.size()));
+        const std::string place = Place("materials", materials.size());
+        if (!baseMap && index >= 0) {
+            baseMap = ReadTexture(file, index, place);
+            pixels += std::int64_t{baseMap->Pixels().width} * baseMap->Pixels().height;
+            if (pixels > MaxPixelsInAll) {
+                file.Refuse(place, fmt::format("a model of at most {} megapixels in all its pictures",
+                                               MaxPixelsInAll / PixelsPerMegapixel));
+            }
+        }
         materials.push_back(CreateMaterial(source, baseMap));
     }
     return materials;

@@ -1,7 +1,10 @@
 #include "platform/models/ModelFile.h"
 
 #include <filesystem>
+#include <set>
 
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Prefab.h"
 #include "platform/models/GltfClips.h"
 #include "platform/models/GltfMeshes.h"
@@ -121,6 +124,20 @@ int CheckTree(const GltfFile& file, const Model& model) {
     return count;
 }
 
+std::int64_t CountPixels(const Model& model) {
+    std::set<const Texture*> textures;
+    for (const Model::Node& node : model.nodes) {
+        for (const Model::Part& part : node.parts) {
+            if (part.material) textures.insert(part.material->Get<TexturePtr>(Property::BaseMap).get());
+        }
+    }
+    std::int64_t pixels = 0;
+    for (const Texture* texture : textures) {
+        if (texture) pixels += std::int64_t{texture->Pixels().width} * texture->Pixels().height;
+    }
+    return pixels;
+}
+
 }  // namespace
 
 PrefabPtr LoadModel(const std::string& path) {
@@ -131,9 +148,10 @@ CountedModel LoadCountedModel(const std::string& path) {
     const GltfFile file(path);
     Model model{ReadNodes(file), ReadRoots(file), std::make_shared<std::vector<AnimationClip>>(ReadClips(file))};
     const int nodeCount = CheckTree(file, model);
+    const std::int64_t pixelCount = CountPixels(model);
     return {std::make_shared<Prefab>(Prefab{std::filesystem::path(path).stem().string(),
                                             [model = std::move(model)](SceneObject& object) { model.Build(object); }}),
-            nodeCount};
+            nodeCount, pixelCount};
 }
 
 }  // namespace platform

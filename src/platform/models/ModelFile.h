@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Forward.h"
@@ -13,10 +14,11 @@ namespace platform {
 /// children, facing +z; a model that has clips also gives the object an `Animator`. It brings no collider.
 PrefabPtr LoadModel(const std::string& path);
 
-/// A model's prefab, and how many objects each instance of it adds: the nodes of the model's scene.
+/// A model's prefab, and what its instances cost: each adds the nodes of the model's scene, and all share the pictures.
 struct CountedModel {
     PrefabPtr prefab;
     int nodeCount = 0;
+    std::int64_t pixelCount = 0;
 };
 
 /// The same, counted before any instance is made.

@@ -17,11 +17,7 @@
 namespace platform {
 namespace {
 
-/// A picture costs four bytes a pixel while it is drawn, however small its file: 64 MB at most. The largest that a
-/// lesson ships is 560 by 480 pixels, and a phone's photograph of 12 megapixels still fits.
-constexpr int MaxSide = 8192;                    ///< pixels
-constexpr std::int64_t MaxPixels = 4096 * 4096;  ///< of one picture
-constexpr std::int64_t PixelsPerMegapixel = 1 << 20;
+constexpr int MaxSide = 8192;  ///< pixels
 /// The largest that a lesson ships is 0.7 MB; a photograph of the largest side is rarely more than a tenth of this.
 constexpr FileKind PictureFile{"a picture", Megabytes(256)};
 constexpr int MaxNameShown = 160;  ///< characters; more than the path of any lesson's file
@@ -37,7 +33,7 @@ int Count(std::string_view bytes) {
 }
 
 bool IsTooLarge(const Vector2Int& size) {
-    return size.x > MaxSide || size.y > MaxSide || std::int64_t{size.x} * size.y > MaxPixels;
+    return size.x > MaxSide || size.y > MaxSide || std::int64_t{size.x} * size.y > MaxPicturePixels;
 }
 
 /// stb knows more formats, but reads some of them without noticing that they are cut short. The sides are those
@@ -53,7 +49,7 @@ void CheckHeader(std::string_view bytes, const std::string& name) {
         throw FileError(Shown(name, MaxNameShown), "",
                         fmt::format("expected a picture of at most {} megapixels and {} pixels a side, found one of "
                                     "{} by {}",
-                                    MaxPixels / PixelsPerMegapixel, MaxSide, size.x, size.y));
+                                    MaxPicturePixels / PixelsPerMegapixel, MaxSide, size.x, size.y));
     }
 }
 

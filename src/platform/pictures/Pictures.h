@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,13 @@
 
 /// PNG and JPEG files. Whatever reads one throws a `FileError` when it is missing, damaged or of another kind.
 namespace platform {
+
+/// A picture costs four bytes a pixel while it is drawn, however small its file: 64 MB at most. The largest that a
+/// lesson ships is 560 by 480 pixels, and a phone's photograph of 12 megapixels still fits.
+constexpr std::int64_t MaxPicturePixels = 4096 * 4096;
+/// Of all the pictures that a scene or a model holds: 256 MB.
+constexpr std::int64_t MaxPixelsInAll = 4 * MaxPicturePixels;
+constexpr std::int64_t PixelsPerMegapixel = 1 << 20;
 
 Image LoadPicture(const std::string& path);
 
