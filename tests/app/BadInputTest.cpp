@@ -498,14 +498,18 @@ TEST_F(BadInput, AllThePicturesOfASceneOrAModelHoldAtMost64Megapixels) {
 
 /// Each node of a model becomes an object, so it is counted before it is made: a scene of 200 000 took 16 s to make.
 TEST_F(BadInput, TheNodesOfAModelCountAmongTheObjectsBeforeTheyAreMade) {
+    // The first node's commas and brackets, in a text and in a list of its own, are none of the list's.
+    const std::string first = fmt::format(R"({{ "name": "{}]", "extras": [{}] }})", std::string(30000, ','),
+                                          engine::Joined(std::vector<std::string>(30000, "[0]"), ","));
     const auto writeModel = [&](int nodes) {
         std::vector<std::string> roots;
+        std::vector<std::string> listed(nodes, "{}");
+        listed.front() = first;
         for (int i = 0; i < nodes; ++i) roots.push_back(std::to_string(i));
-        folder.Write(
-            "nodes.gltf",
-            fmt::format(R"({{ "asset": {{ "version": "2.0" }}, "scenes": [ {{ "nodes": [{}] }} ], )"
-                        R"("nodes": [{}] }})",
-                        engine::Joined(roots, ","), engine::Joined(std::vector<std::string>(nodes, "{}"), ",")));
+        folder.Write("nodes.gltf",
+                     fmt::format(R"({{ "asset": {{ "version": "2.0" }}, "scenes": [ {{ "nodes": [{}] }} ], )"
+                                 R"("nodes": [{}] }})",
+                                 engine::Joined(roots, ","), engine::Joined(listed, ",")));
     };
     writeModel(ObjectBuilder::MaxObjects);
     const std::string tooMany =
@@ -515,6 +519,12 @@ TEST_F(BadInput, TheNodesOfAModelCountAmongTheObjectsBeforeTheyAreMade) {
         {WithObject(R"("model": "nodes.gltf")"), "objects[0].model: " + tooMany},
         {R"({ "templates": { "M": { "model": "nodes.gltf" } }, "objects": [ { "template": "M" } ] })", tooMany},
     });
+
+    // The parser is not asked to read more nodes than a scene may hold: it takes some 400 bytes for each.
+    writeModel(ObjectBuilder::MaxObjects + 1);
+    ExpectSceneRefusals({{WithObject(R"("model": "nodes.gltf")"),
+                          "nodes.gltf: nodes: expected a model of at most 20000 nodes, as many objects as a scene may "
+                          "hold, found 20001"}});
 
     writeModel(ObjectBuilder::MaxObjects - 1);
     const std::string scene = folder.Write("scene.json", WithObject(R"("model": "nodes.gltf")"));

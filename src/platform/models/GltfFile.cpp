@@ -1,7 +1,10 @@
 #include "platform/models/GltfFile.h"
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
+
+#include <fmt/core.h>
 
 #include "engine/core/FileError.h"
 #include "engine/core/Files.h"
@@ -12,6 +15,7 @@ namespace {
 
 constexpr std::size_t MaxElements = 1 << 24;  ///< of one accessor
 constexpr int MaxNesting = 64;                ///< levels of lists and records in a model's JSON
+constexpr std::size_t MaxNodes = 20000;
 /// The largest model that a lesson ships is 160 KB, and one of the largest side a phone shows well some 50 MB.
 constexpr FileKind ModelFile{"a model", Megabytes(256)};
 constexpr FileKind FileOfModel{"a buffer or picture of a model", Megabytes(256)};
@@ -60,6 +64,41 @@ bool IsNestedAtMost(std::string_view json, int maxLevels) {
         }
     }
     return true;
+}
+
+/// The entries of the outermost record's list under that key, counted without parsing, as the parser's own record of a
+/// node is some 400 bytes for the 3 of `{},`. 0 when there is no such list.
+std::size_t CountEntries(std::string_view json, std::string_view key) {
+    int levels = 0;
+    bool isInText = false;
+    std::size_t textStart = 0;
+    std::string_view lastText;
+    bool isCounting = false;
+    bool hasEntry = false;
+    std::size_t commas = 0;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (isInText) {
+            if (c == '\\') ++i;
+            if (c == '"') {
+                isInText = false;
+                lastText = json.substr(textStart, i - textStart);
+            }
+        } else if (c == '[' || c == '{') {
+            isCounting = isCounting || (levels == 1 && c == '[' && lastText == key);
+            hasEntry = hasEntry || (isCounting && levels == 2);
+            ++levels;
+        } else if (c == ']' || c == '}') {
+            if (--levels == 1 && isCounting) return hasEntry ? commas + 1 : 0;
+        } else if (isCounting && levels == 2 && c == ',') {
+            ++commas;
+        } else if (c == '"' || (isCounting && levels == 2 && std::isspace(static_cast<unsigned char>(c)) == 0)) {
+            hasEntry = hasEntry || (isCounting && levels == 2);
+            isInText = c == '"';
+            textStart = i + 1;
+        }
+    }
+    return 0;
 }
 
 /// Leaves the picture encoded. The bytes of a buffer view are not touched here, since its range is not yet checked.
@@ -136,6 +175,10 @@ void GltfFile::Parse() {
     std::string bytes = ReadFile(path, ModelFile);
     if (!IsNestedAtMost(JsonOf(bytes), MaxNesting)) {
         Refuse("", "a glTF 2.0 model with at most " + std::to_string(MaxNesting) + " levels of nesting in its JSON");
+    }
+    if (const std::size_t nodes = CountEntries(JsonOf(bytes), "nodes"); nodes > MaxNodes) {
+        Refuse("nodes", fmt::format("a model of at most {} nodes, as many objects as a scene may hold, found {}",
+                                    MaxNodes, nodes));
     }
     const auto size = static_cast<unsigned>(bytes.size());
     // The parser's test of the last chunk's length is short by that chunk's header.
