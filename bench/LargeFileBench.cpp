@@ -1,14 +1,18 @@
+#include <filesystem>
 #include <functional>
 #include <map>
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <zlib.h>
 
 #include "Median.h"
 #include "Process.h"
 #include "app/Locations.h"
 #include "app/Prelude.h"
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "support/DepthPng.h"
 #include "support/TempFolder.h"
 
 namespace app {
@@ -48,6 +52,12 @@ const std::map<std::string, Kind>& Kinds() {
               return std::vector<std::string>{OMVIRA_PROGRAM, "sandbox", "--ar", file, "--headless"};
           },
           Locations::InScenes("rooms/classroom.json")}},
+        {"recording",
+         {[](const std::string& file) {
+              return std::vector<std::string>{OMVIRA_PROGRAM, "sandbox", "--ar", file, "--headless"};
+          },
+          std::string(std::getenv("OMVIRA_TEST_DATA") ? std::getenv("OMVIRA_TEST_DATA") : "") +
+              "/recordings/office-lounge"}},
     };
     return kinds;
 }
@@ -73,18 +83,31 @@ const ProcessRun& Plain(const std::string& kind) {
     return measured[kind];
 }
 
+/// A folder counts with all that it holds.
+std::uintmax_t SizeOnDisk(const std::string& path) {
+    if (!std::filesystem::is_directory(path)) return std::filesystem::file_size(path);
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    return bytes;
+}
+
 /// Makes the file in the folder, or finds it, and returns its path.
 using Maker = std::function<std::string(const TempFolder&)>;
 
 /// Reads a large file, and tells its time and memory beside those of the plain lesson of its kind.
 void ReadLargeFile(benchmark::State& state, const std::string& kind, const Maker& make) {
+    if (kind == "recording" && !std::getenv("OMVIRA_TEST_DATA"))
+        return state.SkipWithError("OMVIRA_TEST_DATA is not set");
     const TempFolder folder;
     const std::string file = make(folder);
     const ProcessRun& plain = Plain(kind);
     for ([[maybe_unused]] auto iteration : state) {
         const ProcessRun large = Measure(Kinds().at(kind).arguments(file));
         if (large.status < 0 || large.status > 2) state.SkipWithError("the program failed");
-        state.counters["fileKB"] = static_cast<double>(ReadFile(file).size()) / 1024.0;
+        state.counters["fileKB"] =
+            static_cast<double>(SizeOnDisk(file.starts_with(folder.Path()) ? folder.Path() : file)) / 1024.0;
         state.counters["ms"] = large.ms;
         state.counters["peakMB"] = large.peakResidentMB;
         state.counters["refused"] = large.status == 2 ? 1 : 0;
@@ -93,11 +116,69 @@ void ReadLargeFile(benchmark::State& state, const std::string& kind, const Maker
     }
 }
 
-void Register(const std::string& name, const std::string& kind, const std::function<std::string()>& text) {
-    const Maker make = [kind, text](const TempFolder& folder) { return folder.Write(kind + ".json", text()); };
+void RegisterMade(const std::string& name, const std::string& kind, const Maker& make) {
     benchmark::RegisterBenchmark(("LargeFile/" + name).c_str(), ReadLargeFile, kind, make)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
+}
+
+void Register(const std::string& name, const std::string& kind, const std::function<std::string()>& text) {
+    RegisterMade(name, kind, [kind, text](const TempFolder& folder) { return folder.Write(kind + ".json", text()); });
+}
+
+/// The bytes of a PNG whose pixels are all black and clear, and compress to a thousandth of their size.
+std::string BlankPng(int side) {
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    std::string row(1 + 4 * static_cast<std::size_t>(side), '\0');
+    std::string compressed;
+    std::vector<unsigned char> out(1 << 20);
+    for (int y = 0; y <= side; ++y) {
+        const bool isLast = y == side;
+        stream.next_in = reinterpret_cast<unsigned char*>(row.data());
+        stream.avail_in = isLast ? 0 : static_cast<unsigned>(row.size());
+        do {
+            stream.next_out = out.data();
+            stream.avail_out = static_cast<unsigned>(out.size());
+            deflate(&stream, isLast ? Z_FINISH : Z_NO_FLUSH);
+            compressed.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    const auto chunk = [](const char* kind, const std::string& data) {
+        return BigEndian(data.size(), 4) + kind + data + BigEndian(0, 4);
+    };
+    const std::string header = BigEndian(side, 4) + BigEndian(side, 4) + std::string("\x08\x06\0\0\0", 5);
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", compressed) + chunk("IEND", "");
+}
+
+/// A scene of four objects, each with a picture of its own that declares the largest sides that a picture may have.
+std::string FourVastPictures(const TempFolder& folder) {
+    const std::string png = BlankPng(16384);
+    std::vector<std::string> objects;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        folder.Write(fmt::format("{}.png", name), png);
+        objects.push_back(fmt::format(R"({{ "primitive": "quad", "texture": "{}.png" }})", name));
+    }
+    return folder.Write("scene.json", R"({ "objects": [)" + Joined(objects, ",") + "] }");
+}
+
+std::string ModelOfNodes(const TempFolder& folder, int count) {
+    const std::string roots = Repeated(count, [](int i) { return std::to_string(i); });
+    folder.Write("nodes.gltf", fmt::format(R"({{ "asset": {{ "version": "2.0" }}, "scenes": [ {{ "nodes": [{}] }} ], )"
+                                           R"("nodes": [{}] }})",
+                                           roots, Repeated(count, [](int) { return "{}"; })));
+    return folder.Write("scene.json", R"({ "objects": [ { "model": "nodes.gltf" } ] })");
+}
+
+/// A recording of one pose, whose depth list names the same small image on each of its lines.
+std::string RecordingOfLines(const TempFolder& folder, int count) {
+    folder.Write("camera.txt", "20 20 15.5 11.5 32 24\n");
+    folder.Write("d.png", DepthPng(32, 24));
+    folder.Write("groundtruth.txt", "0 0 3 1.5 -0.7071068 0 0 0.7071068\n");
+    folder.Write("depth.txt", Repeated(
+                                  count, [](int) { return "0 d.png"; }, "\n"));
+    return folder.Path();
 }
 
 /// Where it stands, since it names other files beside it.
@@ -133,11 +214,19 @@ const bool AreRegistered = [] {
         return R"({"objects": [{"components": {)" +
                Repeated(100'000, [](int i) { return fmt::format(R"("C{}": {{}})", i); }) + "}}]}";
     });
+    RegisterMade("fourVastPictures", "scene", FourVastPictures);
+    RegisterMade("modelOfNodes/200000", "scene",
+                 [](const TempFolder& folder) { return ModelOfNodes(folder, 200'000); });
     RegisterPlain("room");
     Register("roomDistinctKeys/100000", "room", [] {
         return R"({ "corners": [[0, 0], [4, 0], [4, 4], [0, 4]], )" +
                Repeated(100'000, [](int i) { return fmt::format(R"("k{}": 0)", i); }) + "}";
     });
+    RegisterPlain("recording");
+    for (const int count : {100'000, 8'000'000}) {
+        RegisterMade(fmt::format("depthListOfLines/{}", count), "recording",
+                     [count](const TempFolder& folder) { return RecordingOfLines(folder, count); });
+    }
     return true;
 }();
 

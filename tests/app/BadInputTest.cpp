@@ -520,7 +520,7 @@ TEST_F(BadInput, TheNodesOfAModelCountAmongTheObjectsBeforeTheyAreMade) {
         {R"({ "templates": { "M": { "model": "nodes.gltf" } }, "objects": [ { "template": "M" } ] })", tooMany},
     });
 
-    // The parser is not asked to read more nodes than a scene may hold: it takes some 400 bytes for each.
+    // The parser is not asked to read more nodes than a scene may hold.
     writeModel(ObjectBuilder::MaxObjects + 1);
     ExpectSceneRefusals({{WithObject(R"("model": "nodes.gltf")"),
                           "nodes.gltf: nodes: expected a model of at most 20000 nodes, as many objects as a scene may "

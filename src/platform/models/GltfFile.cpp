@@ -66,8 +66,8 @@ bool IsNestedAtMost(std::string_view json, int maxLevels) {
     return true;
 }
 
-/// The entries of the outermost record's list under that key, counted without parsing, as the parser's own record of a
-/// node is some 400 bytes for the 3 of `{},`. 0 when there is no such list.
+/// The entries of the outermost record's list under that key, counted without parsing: the parser and the model hold
+/// some 1 KB for a node that is written in 3 bytes. 0 when there is no such list.
 std::size_t CountEntries(std::string_view json, std::string_view key) {
     int levels = 0;
     bool isInText = false;
