@@ -145,14 +145,11 @@ std::string BlankPng(int side) {
         } while (stream.avail_out == 0);
     }
     deflateEnd(&stream);
-    const auto chunk = [](const char* kind, const std::string& data) {
-        return BigEndian(data.size(), 4) + kind + data + BigEndian(0, 4);
-    };
     const std::string header = BigEndian(side, 4) + BigEndian(side, 4) + std::string("\x08\x06\0\0\0", 5);
-    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", compressed) + chunk("IEND", "");
+    return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", header) + PngChunk("IDAT", compressed) + PngChunk("IEND", "");
 }
 
-/// A scene of four objects, each with a picture of its own that declares the largest sides that a picture may have.
+/// A scene of four objects, each with a picture of its own of 1 MB, which declares 16384 by 16384 pixels.
 std::string FourVastPictures(const TempFolder& folder) {
     const std::string png = BlankPng(16384);
     std::vector<std::string> objects;

@@ -1,7 +1,5 @@
 #include "ar/recorded/ListFile.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "engine/core/FileError.h"

@@ -38,10 +38,10 @@ public:
     static constexpr std::size_t MaxLines = 100000;
 
     ListFile(std::string filePath, const std::string& layout);
+    /// Its lines and their words point into it.
     ListFile(const ListFile&) = delete;
     ListFile& operator=(const ListFile&) = delete;
 
-    [[nodiscard]] const std::string& Path() const { return path; }
     [[nodiscard]] std::span<const ListLine> Lines() const { return lines; }
 
 private:

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t MaxElements = 1 << 24;  ///< of one accessor
 constexpr int MaxNesting = 64;                ///< levels of lists and records in a model's JSON
-constexpr std::size_t MaxNodes = 20000;
+constexpr std::size_t MaxNodes = 20000;       ///< as many objects as a scene may hold
 /// The largest model that a lesson ships is 160 KB, and one of the largest side a phone shows well some 50 MB.
 constexpr FileKind ModelFile{"a model", Megabytes(256)};
 constexpr FileKind FileOfModel{"a buffer or picture of a model", Megabytes(256)};
