@@ -326,7 +326,7 @@ TEST_F(BadInput, NumbersAreToldTheRulesOfTheirFieldsAndTheirUnits) {
 TEST_F(BadInput, AStoryStepPlaysOnlyATriggerThatItsCharactersAnimatorMaps) {
     const std::string model = Locations::InScenes("story/gardener.glb");
     const auto withTrigger = [&](std::string_view trigger) {
-        return fmt::format(R"({{ "objects": [ {{ "components": {{ "StoryStage": {{ "steps": [
+        return fmt::format(R"({{ "objects": [ {{ "components": {{ "ModulePlacement": {{}}, "StoryStage": {{ "steps": [
         {{ "character": "Maya", "action": "PlayAnimation", "animationTrigger": "{}" }} ] }} }},
       "children": [ {{ "name": "Maya", "model": "{}", "components": {{ "StoryCharacter": {{}},
         "Animator": {{ "triggers": [ {{ "parameter": "Wave", "clip": "Wave" }} ] }} }} }} ] }} ] }})",
@@ -334,7 +334,7 @@ TEST_F(BadInput, AStoryStepPlaysOnlyATriggerThatItsCharactersAnimatorMaps) {
     };
     // The character names the animator of its double, below its own first one.
     const auto withNamedAnimator = [&](std::string_view trigger) {
-        return fmt::format(R"({{ "objects": [ {{ "components": {{ "StoryStage": {{ "steps": [
+        return fmt::format(R"({{ "objects": [ {{ "components": {{ "ModulePlacement": {{}}, "StoryStage": {{ "steps": [
         {{ "character": "Maya", "action": "PlayAnimation", "animationTrigger": "{0}" }} ] }} }},
       "children": [ {{ "name": "Maya", "model": "{1}", "components": {{ "StoryCharacter": {{ "animator": "Double" }},
         "Animator": {{ "triggers": [ {{ "parameter": "Spin", "clip": "Wave" }} ] }} }},
