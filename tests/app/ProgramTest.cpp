@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "app/Locations.h"
 #include "app/Program.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
@@ -110,6 +111,7 @@ TEST(Program, ACommandLineThatCannotBeUsedIsToldInPlainWords) {
          "--phone: expected either --phone, a phone without AR, or --ar, a phone with"},
         {{"--headless=yes"}, R"(--headless: takes no value, found "yes")"},
         {{"--size", "640"}, R"(--size: expected WIDTHxHEIGHT, each from 64 to 8192, found "640")"},
+        {{""}, "the scene: expected a scene file, or the name of a shipped scene (see --list), found an empty text"},
     };
     for (const auto& [arguments, message] : cases) {
         const Outcome run = RunWith(arguments);
@@ -143,12 +145,18 @@ TEST(Program, ATourTakesTheOptionsOfItsFirstLineThatTheCommandLineLeavesOpen) {
     EXPECT_EQ(nlohmann::json::parse(engine::ReadFile(folder.PathOf("state.json")))["mode"], "AR");
 
     EXPECT_THAT(played({"--ar", "./room.json", "--size", "400x300"}), Not(HasSubstr("asks for")));
+    EXPECT_THAT(played({"--ar", folder.PathOf("room.json")}), Not(HasSubstr("asks for")));
 
     const std::string classroom = played({"--ar", "classroom"});
     EXPECT_THAT(classroom, HasSubstr(fmt::format("warning: The first line of {} asks for the room room.json, and the "
                                                  "command line for the room classroom: the room classroom is used.",
                                                  tour)));
     EXPECT_THAT(classroom, HasSubstr(R"(The room "classroom" hangs no poster "Rain")"));
+
+    // The same room, written as a path and as a shipped room's name.
+    folder.Write("ar.tour", "# args: --ar classroom\nwait 0.1");
+    EXPECT_THAT(played({"--ar", Locations::InScenes("rooms/classroom.json")}), Not(HasSubstr("asks for")));
+    folder.Write("ar.tour", "# args: --ar room.json --size 400x300\nwait 1\nreport state.json");
 
     const std::string phone = played({"--phone"});
     EXPECT_THAT(phone, HasSubstr("and the command line for a phone without AR (--phone): a phone without AR"));
@@ -160,6 +168,7 @@ TEST(Program, ATourTakesTheOptionsOfItsFirstLineThatTheCommandLineLeavesOpen) {
               "recording's folder, found the end of the line"},
              {"# args: --tour other.tour", R"(ar.tour: line 1: "--tour": expected only options that say how to play)"},
              {"# args: sandbox", R"(ar.tour: line 1: "sandbox": expected only options)"},
+             {"# args: -h", R"(ar.tour: line 1: "-h": expected only options)"},
          }) {
         folder.Write("ar.tour", line + "\nwait 0.1");
         const Outcome run = RunWith({scene, "--headless", "--tour", tour});
@@ -316,6 +325,18 @@ TEST(Program, TheMissingPosterWarningSuggestsThePictureThatTheTargetShows) {
     EXPECT_THAT(inCapitals, HasSubstr(R"(warning: The room file room.json hangs a poster "meadow", but this image )"
                                       R"(target is "Meadow": names differ only in capitals, and they count)"));
     EXPECT_THAT(inCapitals, Not(HasSubstr("hangs no poster")));
+
+    folder.Write("lesson/room.json", R"({ "corners": [[-3, -3], [3, -3], [3, 3], [-3, 3]],
+        "posters": [{ "name": "Medow", "wall": 0, "at": [3, 1.4] }] })");
+    EXPECT_THAT(RunWith({scene, "--headless", "--ar", "room.json"}).err,
+                HasSubstr(R"(warning: The room file room.json hangs a poster "Medow", but this image target is )"
+                          R"("Meadow": perhaps a slip, so the target cannot be found in it.)"));
+
+    // The place suggested is free: not where another poster hangs, nor on a wall too short for the print.
+    folder.Write("lesson/room.json", R"({ "corners": [[0, 0], [0.8, 0], [4, 3], [0, 3]], "posters": [
+        { "name": "Sun", "wall": 1, "at": [1, 1.35], "width": 0.8 }, { "name": "Rain", "wall": 1, "at": [2, 1.35], "width": 0.8 } ] })");
+    EXPECT_THAT(RunWith({scene, "--headless", "--ar", "room.json"}).err,
+                HasSubstr(R"(add { "name": "Meadow", "wall": 1, "at": [3, 1.35], )"));
 }
 
 }  // namespace
