@@ -101,7 +101,7 @@ namespace {
 
 /// What the author of `sandboxx`, `heatscout` or `lessons/watr-cycle` meant: a path beside, or a shipped scene.
 std::string SceneNote(const std::string& written) {
-    if (const auto near = NearPath(fs::current_path(), written)) {
+    if (const auto near = NearPath({}, written)) {
         return fmt::format(R"(; perhaps a slip for "{}")", engine::Shown(*near, 120));
     }
     const std::vector<std::string> scenes = ShippedScenes();
