@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_set>
 
 #include <fmt/core.h>
 
@@ -36,20 +37,29 @@ ar::WallSpot FreeSpot(const ar::Room& room, float width) {
     constexpr float Step = 0.5f;
     constexpr float Gap = 0.1f;  ///< between two prints
     constexpr float EyeHeight = 1.35f;
-    const auto isClear = [&](int wall, float along) {
-        const auto clears = [&](const ar::WallSpot& center, float otherWidth) {
-            return center.wall != wall || std::abs(center.at.x - along) >= (width + otherWidth) / 2.0f + Gap;
-        };
-        return std::ranges::all_of(room.posters,
-                                   [&](const ar::Poster& poster) { return clears(poster.center, poster.width); }) &&
-               std::ranges::all_of(room.panels,
-                                   [&](const ar::Panel& panel) { return clears(panel.center, panel.size.x); });
+
+    struct Taken {
+        float along;  ///< metres, of its middle
+        float halfWidth;
     };
+    std::vector<std::vector<Taken>> byWall(static_cast<std::size_t>(room.WallCount()));
+    const auto take = [&](const ar::WallSpot& center, float takenWidth) {
+        if (center.wall >= 0 && center.wall < room.WallCount()) {
+            byWall[static_cast<std::size_t>(center.wall)].push_back({center.at.x, takenWidth / 2.0f});
+        }
+    };
+    for (const ar::Poster& poster : room.posters) take(poster.center, poster.width);
+    for (const ar::Panel& panel : room.panels) take(panel.center, panel.size.x);
+
+    const float halfWidth = width / 2.0f;
     for (int wall = 0; wall < room.WallCount(); ++wall) {
+        const std::vector<Taken>& taken = byWall[static_cast<std::size_t>(wall)];
         const float length = Length(room.WallVector(wall));
-        for (float along = std::max(FromCorner, width / 2.0f + Gap); along + width / 2.0f + Gap <= length;
-             along += Step) {
-            if (isClear(wall, along)) return {wall, {along, EyeHeight}};
+        for (float along = std::max(FromCorner, halfWidth + Gap); along + halfWidth + Gap <= length; along += Step) {
+            const bool isClear = std::ranges::all_of(taken, [&](const Taken& other) {
+                return std::abs(other.along - along) >= halfWidth + other.halfWidth + Gap;
+            });
+            if (isClear) return {wall, {along, EyeHeight}};
         }
     }
     return {0, {FromCorner, EyeHeight}};
@@ -110,10 +120,11 @@ void TellOfMissingPosters(const ar::Room& room, const std::string& pathOrName, c
     // A shipped room is copied beside the lesson before a poster is hung in it.
     const std::filesystem::path roomFolder = std::filesystem::absolute(isShipped ? scenePath : roomPath).parent_path();
     const std::vector<const omvira::ImageTargetItem*> targets = omvira::PresentImageTargets(lesson);
+    std::unordered_set<std::string> targetNames;
+    for (const omvira::ImageTargetItem* target : targets) targetNames.insert(target->ResolvedName());
     std::vector<std::string_view> unclaimed;
     for (const ar::Poster& poster : room.posters) {
-        const auto names = [&](const omvira::ImageTargetItem* target) { return target->ResolvedName() == poster.name; };
-        if (std::ranges::none_of(targets, names)) unclaimed.push_back(poster.name);
+        if (!targetNames.contains(poster.name)) unclaimed.push_back(poster.name);
     }
     std::vector<std::string> told;
     for (const omvira::ImageTargetItem* target : targets) {
