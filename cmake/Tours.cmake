@@ -1,6 +1,6 @@
 # Every tour of a scene in FOLDER is a test: the real program plays it, and must log no error. Without a FOLDER these
-# are the shipped scenes, played by name. The tour's name says what device plays it, and a first line "# args: ..."
-# adds arguments. Pictures go to tours/SCENE/ in the build folder.
+# are the shipped scenes, played by name. The tour's name says what device plays it, unless its first line
+# "# args: ..." does. Pictures go to tours/SCENE/ in the build folder.
 function(omvira_tour_tests)
     set(scenes ${PROJECT_SOURCE_DIR}/scenes)
     set(byName TRUE)
@@ -19,15 +19,16 @@ function(omvira_tour_tests)
         endif()
 
         set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tour})
-        file(READ ${tour} text)
+        # The program reads the first line itself, as in a user's run; it is looked at here only to leave the
+        # device to it when it names one, since the command line's device would win.
+        file(STRINGS ${tour} firstLine LIMIT_COUNT 1)
         set(arguments "")
-        if(text MATCHES "^# args: ([^\n]*)")
-            separate_arguments(arguments UNIX_COMMAND "${CMAKE_MATCH_1}")
-        endif()
-        if(name MATCHES "^ar" AND NOT "--ar" IN_LIST arguments)
-            list(APPEND arguments --ar classroom)
-        elseif(name MATCHES "^phone")
-            list(APPEND arguments --phone)
+        if(NOT firstLine MATCHES "^# args:.*(--ar|--phone)")
+            if(name MATCHES "^ar")
+                set(arguments --ar classroom)
+            elseif(name MATCHES "^phone")
+                set(arguments --phone)
+            endif()
         endif()
 
         add_test(NAME Tour.${scene}.${name}

@@ -75,6 +75,10 @@ UIDocument& Application::HudDocument() const {
     return *scene->Find<UIDocument>(Lookup::IncludeInactive);
 }
 
+int Application::LessonMistakes() const {
+    return file->MistakesTold();
+}
+
 void Application::TakeWindowEvents() {
     for (const InputEvent& event : machine->window.PollEvents()) scene->Input().Push(event);
     if (isPaused == machine->window.IsMinimized()) return;

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] engine::Scene& Scene() const { return *scene; }
     [[nodiscard]] omvira::OmviraManager& Manager() const;
     [[nodiscard]] UIDocument& HudDocument() const;
+    /// The errors of the scene file that have been logged, each at its place, as the scene loaded.
+    [[nodiscard]] int LessonMistakes() const;
 
 private:
     void TakeWindowEvents();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_set>
 
 #include <fmt/core.h>
 
@@ -23,11 +24,45 @@ bool Hangs(const ar::Room& room, const std::string& name) {
                        [&](const ar::Poster& poster) { return poster.name == name; });
 }
 
-/// A poster whose name differs from the target's only in capitals, which is the likeliest reason that it is not found.
-const ar::Poster* NearlyNamed(const ar::Room& room, const std::string& name) {
-    const auto found = std::find_if(room.posters.begin(), room.posters.end(),
-                                    [&](const ar::Poster& poster) { return EditDistance(poster.name, name, 0) == 0; });
-    return found == room.posters.end() ? nullptr : &*found;
+/// The name of a poster that the target's seems a slip for, the likeliest reason that it is not found: one that differs
+/// only in capitals, or by a letter or two. Posters that another target names are not slips.
+std::optional<std::string> NearlyNamed(const std::vector<std::string_view>& unclaimed, const std::string& name) {
+    const auto near = NearMiss(name, unclaimed);
+    return near ? std::optional<std::string>(*near) : std::nullopt;
+}
+
+/// A place on a wall where a poster of that width hangs clear of the others and of the panels, at eye height.
+ar::WallSpot FreeSpot(const ar::Room& room, float width) {
+    constexpr float FromCorner = 1.0f;  ///< metres
+    constexpr float Step = 0.5f;
+    constexpr float Gap = 0.1f;  ///< between two prints
+    constexpr float EyeHeight = 1.35f;
+
+    struct Taken {
+        float along;  ///< metres, of its middle
+        float halfWidth;
+    };
+    std::vector<std::vector<Taken>> byWall(static_cast<std::size_t>(room.WallCount()));
+    const auto take = [&](const ar::WallSpot& center, float takenWidth) {
+        if (center.wall >= 0 && center.wall < room.WallCount()) {
+            byWall[static_cast<std::size_t>(center.wall)].push_back({center.at.x, takenWidth / 2.0f});
+        }
+    };
+    for (const ar::Poster& poster : room.posters) take(poster.center, poster.width);
+    for (const ar::Panel& panel : room.panels) take(panel.center, panel.size.x);
+
+    const float halfWidth = width / 2.0f;
+    for (int wall = 0; wall < room.WallCount(); ++wall) {
+        const std::vector<Taken>& taken = byWall[static_cast<std::size_t>(wall)];
+        const float length = Length(room.WallVector(wall));
+        for (float along = std::max(FromCorner, halfWidth + Gap); along + halfWidth + Gap <= length; along += Step) {
+            const bool isClear = std::ranges::all_of(taken, [&](const Taken& other) {
+                return std::abs(other.along - along) >= halfWidth + other.halfWidth + Gap;
+            });
+            if (isClear) return {wall, {along, EyeHeight}};
+        }
+    }
+    return {0, {FromCorner, EyeHeight}};
 }
 
 /// The picture that the target shows, as a room file in that folder names it; the target's name, when it shows none
@@ -47,14 +82,18 @@ std::string Named(const std::string& pathOrName, bool isShipped) {
 }
 
 /// Without its poster, a target is never found in the room, and nothing else would say why.
-void TellOfMissingPoster(const ar::Room& room, const std::string& pathOrName, bool isShipped, const std::string& name,
-                         const std::string& picture) {
+void TellOfMissingPoster(const ar::Room& room, const std::string& pathOrName, bool isShipped,
+                         const omvira::ImageTargetItem& target, const std::string& picture,
+                         const std::vector<std::string_view>& unclaimed) {
     constexpr std::string_view Guide = R"((see "A poster that comes to life" in docs/authoring.md))";
-    if (const ar::Poster* poster = NearlyNamed(room, name)) {
+    const std::string name = target.ResolvedName();
+    if (const auto poster = NearlyNamed(unclaimed, name)) {
+        const bool differInCapitals = EditDistance(*poster, name, 0) == 0;
         return Log::Warning(fmt::format(
-            R"(The {} hangs a poster "{}", but this image target is "{}": names differ only in capitals, and they )"
-            R"(count, so the target cannot be found in it. Write the name the same way in both {}.)",
-            Named(pathOrName, isShipped), Shown(poster->name), Shown(name), Guide));
+            R"(The {} hangs a poster "{}", but this image target is "{}": {}, so the target cannot be found in it. )"
+            R"(Write the name the same way in both {}.)",
+            Named(pathOrName, isShipped), Shown(*poster), Shown(name),
+            differInCapitals ? "names differ only in capitals, and they count" : "perhaps a slip", Guide));
     }
     if (isShipped) {
         return Log::Warning(
@@ -64,11 +103,13 @@ void TellOfMissingPoster(const ar::Room& room, const std::string& pathOrName, bo
                         R"(picture, and start with --ar room.json {4}.)",
                         Named(pathOrName, isShipped), Shown(name), pathOrName, Shown(picture, 120), Guide));
     }
+    const ar::WallSpot spot = FreeSpot(room, target.widthMeters);
     Log::Warning(
         fmt::format(R"(The {0} hangs no poster "{1}", so this image target cannot be found in it. To hang one, )"
-                    R"(add {{ "name": "{1}", "wall": 0, "at": [1, 1.35], "picture": "{2}" }} to its "posters", )"
-                    R"(with your print's picture {3}.)",
-                    Named(pathOrName, isShipped), Shown(name), Shown(picture, 120), Guide));
+                    R"(add {{ "name": "{1}", "wall": {2}, "at": [{3}, {4}], "picture": "{5}" }} to its "posters", )"
+                    R"(with your print's picture {6}.)",
+                    Named(pathOrName, isShipped), Shown(name), spot.wall, FormatUpTo(spot.at.x, 2),
+                    FormatUpTo(spot.at.y, 2), Shown(picture, 120), Guide));
 }
 
 void TellOfMissingPosters(const ar::Room& room, const std::string& pathOrName, const std::string& roomPath,
@@ -78,12 +119,19 @@ void TellOfMissingPosters(const ar::Room& room, const std::string& pathOrName, c
     const bool isShipped = std::ranges::find(shipped, pathOrName) != shipped.end();
     // A shipped room is copied beside the lesson before a poster is hung in it.
     const std::filesystem::path roomFolder = std::filesystem::absolute(isShipped ? scenePath : roomPath).parent_path();
+    const std::vector<const omvira::ImageTargetItem*> targets = omvira::PresentImageTargets(lesson);
+    std::unordered_set<std::string> targetNames;
+    for (const omvira::ImageTargetItem* target : targets) targetNames.insert(target->ResolvedName());
+    std::vector<std::string_view> unclaimed;
+    for (const ar::Poster& poster : room.posters) {
+        if (!targetNames.contains(poster.name)) unclaimed.push_back(poster.name);
+    }
     std::vector<std::string> told;
-    for (const omvira::ImageTargetItem* target : omvira::PresentImageTargets(lesson)) {
+    for (const omvira::ImageTargetItem* target : targets) {
         const std::string name = target->ResolvedName();
         if (name.empty() || Hangs(room, name) || std::ranges::find(told, name) != told.end()) continue;
         told.push_back(name);
-        TellOfMissingPoster(room, pathOrName, isShipped, name, PicturePath(*target, roomFolder, assets));
+        TellOfMissingPoster(room, pathOrName, isShipped, *target, PicturePath(*target, roomFolder, assets), unclaimed);
     }
 }
 

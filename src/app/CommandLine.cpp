@@ -41,6 +41,9 @@ constexpr std::string_view CommandLineOnly[] = {"--tour", "--list", "--help"};
 struct Given {
     std::string name;
     std::string value;
+    std::string written;  ///< the word as it was given, where it differs from `name`: "-h"
+
+    [[nodiscard]] const std::string& Written() const { return written.empty() ? name : written; }
 };
 
 /// Where the words come from, for a refusal: the command line, or the first line of a tour.
@@ -103,7 +106,7 @@ public:
         for (std::size_t i = 0; i < words.size(); ++i) {
             const std::string& word = words[i];
             if (word == "-h") {
-                Add({"--help", ""});
+                Add({"--help", "", word});
             } else if (word.size() < 2 || word.front() != '-') {
                 AddScene(word, i > 0 ? words[i - 1] : "");
             } else {
@@ -151,6 +154,11 @@ private:
     }
 
     void AddScene(const std::string& word, const std::string& before) {
+        if (word.empty()) {
+            source.Refuse(
+                "the scene: expected a scene file, or the name of a shipped scene (see --list), found an "
+                "empty text");
+        }
         const auto scene = std::ranges::find(given, "", &Given::name);
         if (scene == given.end()) return Add({"", word});
 
@@ -180,7 +188,8 @@ bool Has(const std::vector<Given>& given, std::string_view name) {
 /// The words that the parser takes, each option once.
 std::vector<std::string> WordsOf(const std::vector<Given>& given) {
     std::vector<std::string> words;
-    for (const auto& [name, value] : given) {
+    for (const Given& option : given) {
+        const auto& [name, value, written] = option;
         words.push_back(name.empty() || value.empty() ? name + value : fmt::format("{}={}", name, value));
     }
     return words;
@@ -231,12 +240,12 @@ std::vector<Given> ReadCommandLine(std::span<const char* const> arguments) {
 std::vector<Given> ReadTourArguments(std::span<const std::string> words, const std::string& tourName) {
     const Source source{tourName};
     std::vector<Given> given = Read(words, source);
-    for (const auto& [name, value] : given) {
-        if (name.empty() || std::ranges::find(CommandLineOnly, name) != std::end(CommandLineOnly)) {
+    for (const Given& option : given) {
+        if (option.name.empty() || std::ranges::find(CommandLineOnly, option.name) != std::end(CommandLineOnly)) {
             source.Refuse(
                 fmt::format("\"{}\": expected only options that say how to play this tour, such as --ar "
                             "or --size; the command line names the scene and the tour",
-                            Shown(name.empty() ? value : name)));
+                            Shown(option.name.empty() ? option.value : option.Written())));
         }
     }
     return given;
@@ -249,13 +258,22 @@ std::string DeviceOf(const std::vector<Given>& given) {
     return Has(given, "--phone") ? "a phone without AR (--phone)" : "";
 }
 
-/// The same room may be written two ways: "room.json" and "./room.json".
+/// The room file that an --ar names for the scene, as the app finds it; the written path where it finds none.
+std::string RoomOf(const std::vector<Given>& given, const std::string& scene) {
+    const auto room = std::ranges::find(given, "--ar", &Given::name);
+    if (room == given.end()) return "";
+    try {
+        return std::filesystem::weakly_canonical(Locations::RoomFile(room->value, Locations::SceneFile(scene)));
+    } catch (const std::exception&) {
+        return std::filesystem::path(room->value).lexically_normal();
+    }
+}
+
+/// The same room may be written two ways: "classroom", "./room.json", or its path from elsewhere.
 bool NameSameDevice(const std::vector<Given>& first, const std::vector<Given>& second) {
-    const auto roomOf = [](const std::vector<Given>& given) {
-        const auto room = std::ranges::find(given, "--ar", &Given::name);
-        return room == given.end() ? "" : std::filesystem::path(room->value).lexically_normal().string();
-    };
-    return roomOf(first) == roomOf(second) && Has(first, "--phone") == Has(second, "--phone");
+    const auto scene = std::ranges::find(second, "", &Given::name);
+    const std::string scenePath = scene == second.end() ? Options{}.scene : scene->value;
+    return RoomOf(first, scenePath) == RoomOf(second, scenePath) && Has(first, "--phone") == Has(second, "--phone");
 }
 
 bool IsDevice(const Given& option) {

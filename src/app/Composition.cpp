@@ -97,6 +97,7 @@ void Compose(SceneFile& file, Machine& machine) {
     AddHud(file, manager, interaction);
 
     SessionWiring wiring{.config = file.config, .theme = file.theme};
+    wiring.configErrorsTold = true;
     wiring.placedObjectsRoot = &SceneObject::Create("Placed Objects");
     AddArRig(file, machine.arProvider.get(), manager, wiring);
     AddDesktopRig(file, wiring);

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "app/files/NearPath.h"
 #include "engine/core/FileError.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
@@ -55,6 +56,17 @@ const fs::path& Root() {
     return root;
 }
 
+/// "; capitals count: write "sandbox"", or "; perhaps a slip for the shipped scene "heat-scout"", or nothing.
+/// `what` names the kind of the names, as in "the shipped scene ", or is empty.
+std::string WrittenAsNote(const std::string& written, std::span<const std::string_view> names, std::string_view what) {
+    const auto meant = engine::NearMiss(written, names);
+    if (!meant) return "";
+    if (engine::EditDistance(written, *meant, 0) == 0) {
+        return fmt::format(R"(; capitals count: write "{}")", engine::Shown(*meant));
+    }
+    return fmt::format(R"(; perhaps a slip for {}"{}")", what, engine::Shown(*meant));
+}
+
 }  // namespace
 
 std::string Asset(std::string_view name) {
@@ -85,6 +97,20 @@ std::vector<std::string> ShippedRooms() {
     return names;
 }
 
+namespace {
+
+/// What the author of `sandboxx`, `heatscout` or `lessons/watr-cycle` meant: a path beside, or a shipped scene.
+std::string SceneNote(const std::string& written) {
+    if (const auto near = NearPath({}, written)) {
+        return fmt::format(R"(; perhaps a slip for "{}")", engine::Shown(*near, 120));
+    }
+    const std::vector<std::string> scenes = ShippedScenes();
+    const std::vector<std::string_view> names(scenes.begin(), scenes.end());
+    return WrittenAsNote(written, names, "the shipped scene ");
+}
+
+}  // namespace
+
 std::string SceneFile(const std::string& pathOrName) {
     const fs::path path = pathOrName;
     for (const fs::path& candidate : {path, path / SceneFileName, InScenes("") / path / SceneFileName}) {
@@ -95,7 +121,10 @@ std::string SceneFile(const std::string& pathOrName) {
     }
     if (IsFolder(path)) throw engine::FileError(pathOrName, "", "expected a scene.json in this folder, found none");
     RefuseOddPath(pathOrName, "a scene file");
-    throw engine::FileError(pathOrName, "", "expected a scene file, or the name of a shipped scene (see --list)");
+    throw engine::FileError(pathOrName, "",
+                            "expected a scene file, or the name of a shipped scene (see --list), but no file or "
+                            "folder of this name exists" +
+                                SceneNote(pathOrName));
 }
 
 namespace {
@@ -109,12 +138,10 @@ std::string RoomNote(const std::string& written, const std::string& scenePath,
         return fmt::format(R"(; a room of one's own is named with its ending: write "{}")",
                            engine::Shown(beside.string()));
     }
-    const auto meant = engine::NearMiss(written, rooms);
-    if (!meant) return "";
-    if (engine::EditDistance(written, *meant, 0) == 0) {
-        return fmt::format(R"(; capitals count: write "{}")", engine::Shown(*meant));
+    if (const auto near = NearPath(fs::path(scenePath).parent_path(), written)) {
+        return fmt::format(R"(; perhaps a slip for "{}", which lies beside the lesson)", engine::Shown(*near, 120));
     }
-    return fmt::format(R"(; perhaps a slip for "{}")", engine::Shown(*meant));
+    return WrittenAsNote(written, rooms, "");
 }
 
 }  // namespace

@@ -54,10 +54,22 @@ std::string ReadTour(const Options& options) {
     return ReadFile(options.tour, FileKinds::Tour);
 }
 
+/// A window runs a lesson with the mistakes that its file has been told of, as a teacher may try it out half made;
+/// a check or a tour says that it is not yet right.
+void RefuseMistakes(const Application& application) {
+    const int count = application.LessonMistakes();
+    if (count == 0) return;
+    throw engine::FileError(Locations::SceneFile(application.Options().scene), "",
+                            fmt::format("{}, told above, to be mended before a check or a tour passes; a window runs "
+                                        "the lesson as it is",
+                                        count == 1 ? "a mistake" : fmt::format("{} mistakes", count)));
+}
+
 void PlayTour(std::span<const char* const> arguments, const Options& options) {
     const Tour tour = options.tour.empty() ? Tour(SceneCheck, options.scene) : Tour(ReadTour(options), options.tour);
     const LogRecorder log;
     Application application(JoinTourArguments(arguments, tour.Arguments(), options.tour));
+    RefuseMistakes(application);
     Profiler::SetRecording(true);
     TourPlayer player(application, log);
     player.RunFrame();

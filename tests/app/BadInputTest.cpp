@@ -286,6 +286,14 @@ TEST_F(BadInput, ANearMissNamesWhatWasMeant) {
         {WithObject(R"("texture": "posters/Meadow.png")"),
          R"(texture: expected the path of a file that exists, found "posters/Meadow.png", which differs from )"
          R"("posters/meadow.png" only in capitals; they count)"},
+        {WithObject(R"("texture": "poster/meadow.png")"),
+         R"(found "poster/meadow.png", perhaps a slip for "posters/meadow.png"; a path leads from the folder of )"
+         "scene.json\n"},
+        {WithObject(R"("texture": "posters/medow.png")"), R"(perhaps a slip for "posters/meadow.png"; a path leads)"},
+        {WithObject(R"("texture": "posters\\meadow.png")"),
+         R"(found "posters\meadow.png", perhaps meant as "posters/meadow.png", with / between folders)"},
+        {WithObject(R"("texture": "prints/meadow.png")"),
+         R"(found "prints/meadow.png"; a path leads from the folder of scene.json)"},
         {R"({ "templates": { )" + twentyTemplates +
              R"("Wasp": {} }, "config": { "placeables": [ { "prefab": "Be" } ] } })",
          R"(found "Be"; the templates are "Bee0", "Bee1", "Bee10", "Bee11", "Bee12", "Bee13", "Bee14", "Bee15" and 13 more)"},
@@ -293,6 +301,27 @@ TEST_F(BadInput, ANearMissNamesWhatWasMeant) {
             "config": { "placeables": [ { "prefab": "Z" } ] } })",
          "found \"Z\"; the templates are \"A\", \"B\", \"C\", \"D\", \"E\", \"F\", \"G\", \"H\"\n"},
     });
+
+    // A scene or a room on the command line.
+    const std::string lesson = folder.Write("lesson/scene.json", "{}");
+    folder.Write("lesson/room.json", R"({ "corners": [[0, 0], [4, 0], [4, 4], [0, 4]] })");
+    constexpr std::string_view NoScene =
+        "expected a scene file, or the name of a shipped scene (see --list), but no "
+        "file or folder of this name exists; ";
+    for (const auto& [arguments, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"sandboxx"}, fmt::format(R"(sandboxx: {}perhaps a slip for the shipped scene "sandbox")", NoScene)},
+             {{"heatscout"}, R"(perhaps a slip for the shipped scene "heat-scout")"},
+             {{"Sandbox"}, fmt::format(R"(Sandbox: {}capitals count: write "sandbox")", NoScene)},
+             {{folder.PathOf("lessn")}, fmt::format(R"({}perhaps a slip for "{}")", NoScene, folder.PathOf("lesson"))},
+             {{folder.PathOf("lesson/scene.jsn")}, fmt::format(R"(perhaps a slip for "{}")", lesson)},
+             {{lesson, "--ar", "room.jsn"},
+              R"(room.jsn: expected a room file, the name of a shipped room )"
+              R"(("classroom") or a recording's folder; perhaps a slip for "room.json", )"
+              "which lies beside the lesson"},
+             {{lesson, "--ar", "Room.json"}, R"(; perhaps a slip for "room.json", which lies beside the lesson)"},
+         }) {
+        ExpectRefusal(arguments, message);
+    }
     ExpectRefusal({"--ar", folder.Write("room.json", R"({ "corners": [[0, 0], [4, 0], [4, 4], [0, 4]],
         "posters": [{ "name": "A", "wal": 1, "at": [1, 1] }] })")},
                   R"(room.json: line 2, column 36, posters[0].wal: unknown key, perhaps a slip for "wall", which this )"
@@ -330,7 +359,7 @@ TEST_F(BadInput, NumbersAreToldTheRulesOfTheirFieldsAndTheirUnits) {
 TEST_F(BadInput, AStoryStepPlaysOnlyATriggerThatItsCharactersAnimatorMaps) {
     const std::string model = Locations::InScenes("story/gardener.glb");
     const auto withTrigger = [&](std::string_view trigger) {
-        return fmt::format(R"({{ "objects": [ {{ "components": {{ "StoryStage": {{ "steps": [
+        return fmt::format(R"({{ "objects": [ {{ "components": {{ "ModulePlacement": {{}}, "StoryStage": {{ "steps": [
         {{ "character": "Maya", "action": "PlayAnimation", "animationTrigger": "{}" }} ] }} }},
       "children": [ {{ "name": "Maya", "model": "{}", "components": {{ "StoryCharacter": {{}},
         "Animator": {{ "triggers": [ {{ "parameter": "Wave", "clip": "Wave" }} ] }} }} }} ] }} ] }})",
@@ -338,7 +367,7 @@ TEST_F(BadInput, AStoryStepPlaysOnlyATriggerThatItsCharactersAnimatorMaps) {
     };
     // The character names the animator of its double, below its own first one.
     const auto withNamedAnimator = [&](std::string_view trigger) {
-        return fmt::format(R"({{ "objects": [ {{ "components": {{ "StoryStage": {{ "steps": [
+        return fmt::format(R"({{ "objects": [ {{ "components": {{ "ModulePlacement": {{}}, "StoryStage": {{ "steps": [
         {{ "character": "Maya", "action": "PlayAnimation", "animationTrigger": "{0}" }} ] }} }},
       "children": [ {{ "name": "Maya", "model": "{1}", "components": {{ "StoryCharacter": {{ "animator": "Double" }},
         "Animator": {{ "triggers": [ {{ "parameter": "Spin", "clip": "Wave" }} ] }} }},

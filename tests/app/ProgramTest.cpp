@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "app/Locations.h"
 #include "app/Program.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
@@ -20,7 +21,14 @@ using testing::StartsWith;
 
 /// Two posters: the classroom hangs the rocket, but no rain.
 constexpr std::string_view TwoPosters = R"({ "config": { "imageTargets": [
-    { "name": "Rain", "widthMeters": 0.3 }, { "name": "Rocket", "widthMeters": 0.42 }, { "name": "Rain" } ] } })";
+    { "name": "Rain", "texture": "print.png", "widthMeters": 0.3, "info": { "title": "Rain" } },
+    { "name": "Rocket", "texture": "print.png", "widthMeters": 0.42, "info": { "title": "Rocket" } } ] } })";
+
+/// The scene of two posters, and the picture that both show.
+std::string WriteTwoPosters(const TempFolder& folder) {
+    folder.Write("print.png", platform::EncodePng(engine::Image(8, 8)));
+    return folder.Write("scene.json", TwoPosters);
+}
 
 /// The room has the rain's poster, and none of the rocket.
 constexpr std::string_view RainRoom = R"({ "corners": [[-3, -3], [3, -3], [3, 3], [-3, 3]],
@@ -103,6 +111,7 @@ TEST(Program, ACommandLineThatCannotBeUsedIsToldInPlainWords) {
          "--phone: expected either --phone, a phone without AR, or --ar, a phone with"},
         {{"--headless=yes"}, R"(--headless: takes no value, found "yes")"},
         {{"--size", "640"}, R"(--size: expected WIDTHxHEIGHT, each from 64 to 8192, found "640")"},
+        {{""}, "the scene: expected a scene file, or the name of a shipped scene (see --list), found an empty text"},
     };
     for (const auto& [arguments, message] : cases) {
         const Outcome run = RunWith(arguments);
@@ -117,7 +126,7 @@ TEST(Program, ACommandLineThatCannotBeUsedIsToldInPlainWords) {
 /// A tour's first line gives what the command line leaves open; the command line's own choice wins, and is told.
 TEST(Program, ATourTakesTheOptionsOfItsFirstLineThatTheCommandLineLeavesOpen) {
     const TempFolder folder;
-    const std::string scene = folder.Write("scene.json", TwoPosters);
+    const std::string scene = WriteTwoPosters(folder);
     folder.Write("room.json", RainRoom);
     const std::string tour = folder.Write("ar.tour",
                                           "\xEF\xBB\xBF# args: --ar room.json --size 400x300\r\nwait 1\r\n"
@@ -136,12 +145,18 @@ TEST(Program, ATourTakesTheOptionsOfItsFirstLineThatTheCommandLineLeavesOpen) {
     EXPECT_EQ(nlohmann::json::parse(engine::ReadFile(folder.PathOf("state.json")))["mode"], "AR");
 
     EXPECT_THAT(played({"--ar", "./room.json", "--size", "400x300"}), Not(HasSubstr("asks for")));
+    EXPECT_THAT(played({"--ar", folder.PathOf("room.json")}), Not(HasSubstr("asks for")));
 
     const std::string classroom = played({"--ar", "classroom"});
     EXPECT_THAT(classroom, HasSubstr(fmt::format("warning: The first line of {} asks for the room room.json, and the "
                                                  "command line for the room classroom: the room classroom is used.",
                                                  tour)));
     EXPECT_THAT(classroom, HasSubstr(R"(The room "classroom" hangs no poster "Rain")"));
+
+    // The same room, written as a path and as a shipped room's name.
+    folder.Write("ar.tour", "# args: --ar classroom\nwait 0.1");
+    EXPECT_THAT(played({"--ar", Locations::InScenes("rooms/classroom.json")}), Not(HasSubstr("asks for")));
+    folder.Write("ar.tour", "# args: --ar room.json --size 400x300\nwait 1\nreport state.json");
 
     const std::string phone = played({"--phone"});
     EXPECT_THAT(phone, HasSubstr("and the command line for a phone without AR (--phone): a phone without AR"));
@@ -153,6 +168,7 @@ TEST(Program, ATourTakesTheOptionsOfItsFirstLineThatTheCommandLineLeavesOpen) {
               "recording's folder, found the end of the line"},
              {"# args: --tour other.tour", R"(ar.tour: line 1: "--tour": expected only options that say how to play)"},
              {"# args: sandbox", R"(ar.tour: line 1: "sandbox": expected only options)"},
+             {"# args: -h", R"(ar.tour: line 1: "-h": expected only options)"},
          }) {
         folder.Write("ar.tour", line + "\nwait 0.1");
         const Outcome run = RunWith({scene, "--headless", "--tour", tour});
@@ -172,7 +188,7 @@ TEST(Program, TheListNamesTheShippedScenesAndRooms) {
 
 TEST(Program, EachImageTargetThatTheRoomHangsNoPosterForIsToldOfOnce) {
     const TempFolder folder;
-    const std::string scene = folder.Write("scene.json", TwoPosters);
+    const std::string scene = WriteTwoPosters(folder);
     folder.Write("room.json", RainRoom);
 
     const std::string inClassroom = RunWith({scene, "--headless", "--ar", "classroom"}).err;
@@ -204,7 +220,7 @@ TEST(Program, AnEntryThatTheConfigurationsChecksFindWrongIsToldAtItsPlace) {
                                                " ],\n"
                                                "  \"scaleLimits\": [5, 0.2] } }");
     const Outcome run = RunWith({scene, "--headless"});
-    EXPECT_EQ(run.status, Success) << run.err;
+    EXPECT_EQ(run.status, InputRefused) << run.err;
     EXPECT_THAT(run.err, HasSubstr(": line 2, column 42, config.placeables[1]: Placeable #2 has no prefab.\n"));
     EXPECT_THAT(run.err, HasSubstr(": line 3, column 21, config.imageTargets[0]: Image target #1 has no image.\n"));
     EXPECT_THAT(run.err, HasSubstr(": line 4, column 75, config.imageTargets[2]: Image target #3 'Sun' needs a prefab, "
@@ -217,8 +233,75 @@ TEST(Program, AnEntryThatTheConfigurationsChecksFindWrongIsToldAtItsPlace) {
     EXPECT_THAT(run.err,
                 HasSubstr(": line 5, column 18, config.scaleLimits: Scale limits must be positive and min must "
                           "not be larger than max.\n"));
-    // The checks' own lines stay as they are for a configuration that comes from no file.
-    EXPECT_THAT(run.err, HasSubstr("] Placeable #2 has no prefab.\n"));
+    // Each once: the checks' own lines, without a place, are left out for a configuration of a file.
+    EXPECT_EQ(Count(run.err, "Placeable #2 has no prefab."), 1) << run.err;
+    EXPECT_EQ(LastLine(run.err), fmt::format("omvira: {}: 7 mistakes, told above, to be mended before a check or a "
+                                             "tour passes; a window runs the lesson as it is",
+                                             scene));
+}
+
+/// A lesson that holds a mistake which the app would run with, in a window, does not pass a check or a tour. What is
+/// only unlikely to be meant is a warning.
+TEST(Program, ACheckOrATourOfALessonWithAMistakeEndsRefusedAfterTellingIt) {
+    const TempFolder folder;
+    folder.Write("sun.png", platform::EncodePng(engine::Image(8, 8)));
+    const std::string tour = folder.Write("a.tour", "wait 0.1");
+    const auto target = [](std::string_view name, int order) {
+        return fmt::format(R"({{ "name": "{}", "texture": "sun.png", "info": {{ "title": "Sun" }}, )"
+                           R"("routeStop": {{ "order": {}, "nextHint": "On" }} }})",
+                           name, order);
+    };
+    const auto lesson = [](std::string_view placeables, std::string_view targets, std::string_view lake) {
+        return fmt::format(R"({{ "templates": {{ "Crate": {{}} }}, "config": {{ "placeables": [{}],
+  "imageTargets": [{}] }},
+  "objects": [ {{ "name": "Lake", {} }} ] }})",
+                           placeables, targets, lake);
+    };
+    const std::string crate = R"({ "prefab": "Crate" })";
+    const std::string stops = target("Sun", 1) + ", " + target("Moon", 2);
+    const std::string tracker = R"("components": { "RouteTracker": {} })";
+    const struct {
+        std::string scene;
+        std::string told;  ///< empty for nothing
+    } cases[] = {
+        {lesson(crate, stops, R"("components": { "RouteTracker": {}, "ModulePlacement": {}, "RoomFill": {} })"), ""},
+        {lesson(crate + ", {}", stops, tracker),
+         "error: line 1, column 83, config.placeables[1]: Placeable #2 has no prefab."},
+        {lesson(crate, target("Sun", 1) + ", " + target("Sun", 2), tracker),
+         "error: line 2, column 136, config.imageTargets[1]: More than one image target is called 'Sun'. Names "
+         "must be unique."},
+        {lesson(crate, target("Sun", 1) + ", " + target("Moon", 1), tracker),
+         "error: line 2, column 136, config.imageTargets[1]: More than one route stop has the number 1. Give every "
+         "stop its own number."},
+        {lesson(crate, stops, R"("components": { "RouteTracker": {}, "RoomFill": {} })"),
+         "error: line 3, column 70, objects[0].components.RoomFill: 'Lake' needs a ModulePlacement beside its "
+         "RoomFill."},
+        {lesson(crate, stops, R"("components": {})"),
+         "warning: line 2, column 100, config.imageTargets[0].routeStop: a route stop, but no object has a "
+         "RouteTracker to count the stops"},
+        {lesson(crate, stops, tracker + R"(, "children": [ { "components": { "RouteTracker": {} } } ])"),
+         "warning: line 3, column 104, objects[0].children[0].components.RouteTracker: a second RouteTracker"},
+    };
+    for (const auto& [scene, told] : cases) {
+        const std::string file = folder.Write("scene.json", scene);
+        for (const auto& arguments : {std::vector<std::string>{file, "--headless"},
+                                      std::vector<std::string>{file, "--headless", "--tour", tour}}) {
+            const Outcome run = RunWith(arguments);
+            const bool isError = told.starts_with("error");
+            EXPECT_EQ(run.status, isError ? InputRefused : Success) << scene << run.err;
+            if (told.empty()) continue;
+
+            const std::size_t colon = told.find(": ");
+            EXPECT_THAT(run.err,
+                        HasSubstr(fmt::format("{}: {}: {}", told.substr(0, colon), file, told.substr(colon + 2))));
+            const std::string message = told.substr(told.find(": ", colon + 2) + 2);
+            EXPECT_EQ(Count(run.err, message.substr(message.find(": ") + 2)), 1) << run.err;
+            if (isError) {
+                EXPECT_THAT(LastLine(run.err),
+                            HasSubstr(": a mistake, told above, to be mended before a check or a tour"));
+            }
+        }
+    }
 }
 
 TEST(Program, TheMissingPosterWarningSuggestsThePictureThatTheTargetShows) {
@@ -242,6 +325,18 @@ TEST(Program, TheMissingPosterWarningSuggestsThePictureThatTheTargetShows) {
     EXPECT_THAT(inCapitals, HasSubstr(R"(warning: The room file room.json hangs a poster "meadow", but this image )"
                                       R"(target is "Meadow": names differ only in capitals, and they count)"));
     EXPECT_THAT(inCapitals, Not(HasSubstr("hangs no poster")));
+
+    folder.Write("lesson/room.json", R"({ "corners": [[-3, -3], [3, -3], [3, 3], [-3, 3]],
+        "posters": [{ "name": "Medow", "wall": 0, "at": [3, 1.4] }] })");
+    EXPECT_THAT(RunWith({scene, "--headless", "--ar", "room.json"}).err,
+                HasSubstr(R"(warning: The room file room.json hangs a poster "Medow", but this image target is )"
+                          R"("Meadow": perhaps a slip, so the target cannot be found in it.)"));
+
+    // The place suggested is free: not where another poster hangs, nor on a wall too short for the print.
+    folder.Write("lesson/room.json", R"({ "corners": [[0, 0], [0.8, 0], [4, 3], [0, 3]], "posters": [
+        { "name": "Sun", "wall": 1, "at": [1, 1.35], "width": 0.8 }, { "name": "Rain", "wall": 1, "at": [2, 1.35], "width": 0.8 } ] })");
+    EXPECT_THAT(RunWith({scene, "--headless", "--ar", "room.json"}).err,
+                HasSubstr(R"(add { "name": "Meadow", "wall": 1, "at": [3, 1.35], )"));
 }
 
 }  // namespace

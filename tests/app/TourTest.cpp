@@ -43,6 +43,7 @@ TEST(Tour, TakesATextAsAnEditorSavesIt) {
     }
     EXPECT_EQ(app::Tour("\xEF\xBB\xBF# args: --size\t720x1280\r\nwait 1", "a.tour").Arguments(),
               (std::vector<std::string>{"--size", "720x1280"}));
+    EXPECT_NO_THROW(app::Tour("# arguments for the rain, below\n# argsome\nwait 1", "a.tour"));
 
     app.Play("picture frame.jpg\npicture frame.JPEG");
     for (const char* name : {"frame.jpg", "frame.JPEG"}) {
@@ -76,6 +77,15 @@ TEST(Tour, AMistakeIsToldAtItsLineAndQuotedSoThatItCanBeSeen) {
         {std::string("\xFE\xFF\0w\0a\0i\0t", 10), "line 1: expected a text in UTF-8, found one in UTF-16"},
         {std::string("wait\0 1", 7), R"(line 1: expected one of "wait", )"},
         {"picture s.gif", R"(line 1: expected a picture's name that ends in .png, .jpg or .jpeg, found "s.gif")"},
+        // Options that would not be read, and the tour would play on another device.
+        {"#args: --ar room.json\nwait 1",
+         R"(a.tour: line 1: expected options written as "# args: --ar room.json", found "#args: --ar room.json", )"
+         "which is not read as options"},
+        {" # ARGS --size 720x1280", R"(line 1: expected options written as "# args: --ar room.json", found "# ARGS)"},
+        {"# The rain's own room\n# args: --ar room.json\nwait 1",
+         R"(a.tour: line 2: "# args: --ar room.json" is not read as options: only the first line of a tour gives )"
+         R"(them, written "# args: ...")"},
+        {"# args: --size 720x1280\n#args: --ar room.json", R"(a.tour: line 2: "#args: --ar room.json" is not read)"},
     };
     for (const auto& [tour, message] : cases) {
         try {

@@ -9,6 +9,7 @@
 
 #include "app/files/AssetLibrary.h"
 #include "app/files/JsonRecord.h"
+#include "app/files/NearPath.h"
 #include "app/files/SlipNote.h"
 #include "engine/core/FileError.h"
 #include "engine/core/Strings.h"
@@ -181,9 +182,7 @@ std::string JsonValue::AsPath() {
                          Shown(written)));
     }
     if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::none) {
-        const auto spelt = SpeltOnDisk(named);
-        Refuse("the path of a file that exists",
-               spelt ? CapitalsNote((std::filesystem::path(written).parent_path() / *spelt).generic_string()) : "");
+        Refuse("the path of a file that exists", MissingPathNote(written));
     }
     // Readers take a file whole: a device or a pipe would never end.
     if (type != std::filesystem::file_type::regular) {
@@ -192,6 +191,21 @@ std::string JsonValue::AsPath() {
     const auto path = std::filesystem::canonical(named, error);
     if (error) Refuse("the path of a file that exists");
     return path.string();
+}
+
+std::string JsonValue::MissingPathNote(const std::string& written) const {
+    const std::filesystem::path folder = std::filesystem::path(file->Path()).parent_path();
+    const std::string from = fmt::format("; a path leads from the folder of {}",
+                                         Shown(std::filesystem::path(file->Path()).filename().string()));
+    if (const auto spelt = SpeltOnDisk(folder / written)) {
+        return CapitalsNote((std::filesystem::path(written).parent_path() / *spelt).generic_string());
+    }
+    const bool isSlashed = written.find('\\') != std::string::npos;
+    if (const auto near = NearPath(folder, written)) {
+        return fmt::format(R"(, perhaps {} "{}"{})", isSlashed ? "meant as" : "a slip for", Shown(*near, 120),
+                           isSlashed ? ", with / between folders" : from);
+    }
+    return isSlashed ? from + ", with / between folders" : from;
 }
 
 std::vector<JsonValue> JsonValue::Entries() {

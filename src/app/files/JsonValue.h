@@ -60,6 +60,8 @@ public:
 private:
     [[nodiscard]] JsonValue Inner(const Json& innerNode, JsonPath innerPlace) const;
     [[nodiscard]] bool IsNumberWithin(Limits limits) const;
+    /// What follows a path that leads to nothing: the path that it seems a slip for, and where a path leads from.
+    [[nodiscard]] std::string MissingPathNote(const std::string& written) const;
 
     const JsonFile* file;
     AssetLibrary* assets;

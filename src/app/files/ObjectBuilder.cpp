@@ -6,6 +6,7 @@
 
 #include "app/files/ComponentCatalogue.h"
 #include "app/files/EngineAssets.h"
+#include "app/files/PlacedLog.h"
 #include "app/files/SlipNote.h"
 #include "app/files/TemplateSet.h"
 #include "engine/core/Strings.h"
@@ -13,6 +14,8 @@
 #include "engine/render/Primitives.h"
 #include "engine/scene/Prefab.h"
 #include "omvira/modules/OmviraModule.h"
+#include "omvira/modules/PlacedModule.h"
+#include "omvira/modules/route/RouteTracker.h"
 
 namespace app {
 namespace {
@@ -217,7 +220,27 @@ void ObjectBuilder::ReadComponents() {
         record("enabled", isEnabled);
         record.RefuseUnknownKeys();
         component->SetEnabled(isEnabled);
+        CheckModule(*component, layers.back());
     }
+}
+
+/// What a module would log as it wakes is told here at its place, once.
+void ObjectBuilder::CheckModule(Component& component, const JsonValue& place) {
+    if (auto* module = dynamic_cast<omvira::PlacedModule*>(&component)) {
+        if (const std::optional<std::string> missing = module->MissingPlacement()) {
+            LogAtPlace(LogLevel::Error, [&] { place.FailAtKey(*missing); });
+            module->SetMissingPlacementTold();
+            ++templates.mistakesTold;
+        }
+    }
+    if (!dynamic_cast<omvira::RouteTracker*>(&component)) return;
+    if (hasRouteTracker) {
+        LogAtPlace(LogLevel::Warning, [&] {
+            place.FailAtKey(
+                "a second RouteTracker: each counts the same stops and shows its own line, so one is enough");
+        });
+    }
+    hasRouteTracker = true;
 }
 
 int CountDescendants(const SceneObject& object) {

@@ -46,12 +46,14 @@ private:
     void AddComponents(SceneObject& object, JsonRecord& record);
     void AddChildren(SceneObject& object, JsonRecord& record, const Inherited& inherited);
     void ReadComponents();
+    void CheckModule(Component& component, const JsonValue& place);
 
     TemplateSet& templates;
     std::vector<SceneObject*> topLevel;
     std::vector<UnreadComponent> unread;
     int objectCount = 0;
     int moduleCount = 0;
+    bool hasRouteTracker = false;
 };
 
 int CountDescendants(const SceneObject& object);

@@ -1,8 +1,11 @@
 #include "app/files/SceneFile.h"
 
+#include <algorithm>
+
 #include "app/Locations.h"
 #include "app/files/AssetLibrary.h"
 #include "app/files/ObjectBuilder.h"
+#include "app/files/PlacedLog.h"
 #include "engine/core/FileError.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Prefab.h"
@@ -10,6 +13,7 @@
 #include "omvira/core/config/ConfigValidator.h"
 #include "omvira/core/config/OmviraConfig.h"
 #include "omvira/core/theme/OmviraTheme.h"
+#include "omvira/modules/route/RouteTracker.h"
 
 namespace app {
 namespace {
@@ -24,20 +28,43 @@ ar::ImageLibrary LibraryOfImageTargets(const omvira::OmviraConfig& config) {
     return library;
 }
 
-/// The configuration's checks are logged when the manager wakes, without places: each error of a field is also told
-/// where that field stands in the file, as the file's other mistakes are.
-void TellOfConfigErrors(JsonValue& configValue, const omvira::OmviraConfig& config) {
+/// The configuration's checks are logged when the manager wakes, without places: for a configuration of a file, its
+/// errors are told here instead, where they stand in the file, as the file's other mistakes are. Returns how many.
+int TellOfConfigErrors(JsonValue& configValue, const omvira::OmviraConfig& config) {
     JsonRecord record({configValue});
+    int count = 0;
     for (const omvira::ConfigIssue& issue : omvira::ConfigValidator::Validate(&config)) {
+        if (issue.severity != omvira::IssueSeverity::Error) continue;
         JsonValue* field = issue.field.empty() ? nullptr : record.Find(issue.field);
-        if (issue.severity != omvira::IssueSeverity::Error || !field) continue;
-        try {
+        LogAtPlace(LogLevel::Error, [&] {
+            if (!field) configValue.Fail(issue.message);
             if (issue.entry < 0) field->Fail(issue.message);
             field->Entries().at(static_cast<std::size_t>(issue.entry)).Fail(issue.message);
-        } catch (const FileError& placed) {
-            Log::Error(placed.what());
-        }
+        });
+        ++count;
     }
+    return count;
+}
+
+/// Route stops count only where a `RouteTracker` counts them. Told at the first stop.
+void TellOfUncountedStops(JsonValue& configValue, const omvira::OmviraConfig& config) {
+    const auto& targets = config.imageTargets;
+    const auto stop =
+        std::ranges::find_if(targets, [](const auto& target) { return target && target->routeStop.IsStop(); });
+    if (stop == targets.end() || Scene::Current().Find<omvira::RouteTracker>(Lookup::IncludeInactive)) return;
+
+    JsonRecord record({configValue});
+    JsonValue* list = record.Find("imageTargets");
+    if (!list) return;
+    JsonValue entry = list->Entries().at(static_cast<std::size_t>(stop - targets.begin()));
+    JsonRecord stopRecord({entry});
+    JsonValue* place = stopRecord.Find("routeStop");
+    LogAtPlace(LogLevel::Warning, [&] {
+        (place ? *place : entry)
+            .Fail(
+                "a route stop, but no object has a RouteTracker to count the stops: add one to the components of "
+                "an object in \"objects\"");
+    });
 }
 
 }  // namespace
@@ -59,7 +86,10 @@ SceneFile::SceneFile(const std::string& path, AssetLibrary& assetLibrary, const 
 
     if (JsonValue* value = root.Find("templates")) templates.Load(*value);
     root("config", *config);
-    if (JsonValue* value = root.Find("config")) TellOfConfigErrors(*value, *config);
+    if (JsonValue* value = root.Find("config")) {
+        configValue = *value;
+        mistakesTold = TellOfConfigErrors(*value, *config);
+    }
     if (!config->imageLibrary) config->imageLibrary = LibraryOfImageTargets(*config);
 
     assets.ReadRecord(Locations::Asset("theme.json"), FileKinds::Theme, *theme);
@@ -102,6 +132,11 @@ void SceneFile::ReadSettings(std::string_view key, Component& component) {
 
 void SceneFile::CreateObjects() {
     if (objects) ObjectBuilder(templates).CreateAll(*objects);
+    if (configValue) TellOfUncountedStops(*configValue, *config);
+}
+
+int SceneFile::MistakesTold() const {
+    return mistakesTold + templates.mistakesTold;
 }
 
 }  // namespace app

@@ -28,6 +28,10 @@ public:
     void ReadSettings(std::string_view key, Component& component);
     void CreateObjects();
 
+    /// The errors of the configuration and the objects that have been logged at their places: the app runs with them
+    /// in a window, but a check or a tour of the lesson does not pass.
+    [[nodiscard]] int MistakesTold() const;
+
     std::shared_ptr<omvira::OmviraConfig> config;
     std::shared_ptr<omvira::OmviraTheme> theme;
     Environment environment;
@@ -42,6 +46,8 @@ private:
     std::optional<JsonValue> hud;
     std::map<std::string_view, JsonValue> settings;
     std::optional<JsonValue> objects;
+    std::optional<JsonValue> configValue;
+    int mistakesTold = 0;
 };
 
 }  // namespace app

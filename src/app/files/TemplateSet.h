@@ -30,6 +30,9 @@ public:
     PrefabPtr AsPrefab(JsonValue& name);
 
     LookMaterials materials;
+    /// The errors that the builders have logged at their places: mistakes that a window runs with, and a check does
+    /// not pass.
+    int mistakesTold = 0;
 
 private:
     struct Template {

@@ -32,6 +32,34 @@ std::vector<std::string> ArgumentsOf(std::string_view line) {
     }
 }
 
+/// A comment that an author meant as options, such as "#args: --ar room.json" or "# args:" below another comment.
+/// Only the one form is read, so that a tour says the same to every reader of it; a look-alike is refused, since
+/// the tour would otherwise play on another device and fail far from the line.
+bool LooksLikeArguments(std::string_view line) {
+    const std::string text = Trimmed(line);
+    if (!text.starts_with('#')) return false;
+    const std::string comment = Trimmed(std::string_view(text).substr(1));
+    constexpr std::string_view Word = "args";
+    if (comment.size() < Word.size() || EditDistance(comment.substr(0, Word.size()), Word, 0) != 0) return false;
+    return comment.size() == Word.size() || std::string_view(": \t").find(comment[Word.size()]) != std::string::npos;
+}
+
+void RefuseUnreadArguments(std::string_view line, int number, const std::string& fileName) {
+    if (!LooksLikeArguments(line) || (number == 1 && line.starts_with(ArgumentsPrefix))) return;
+    const std::string place = fmt::format("line {}", number);
+    const std::string written = Shown(Trimmed(line));
+    if (number == 1) {
+        throw FileError(fileName, place,
+                        fmt::format("expected options written as \"{} --ar room.json\", found \"{}\", which is not "
+                                    "read as options",
+                                    ArgumentsPrefix, written));
+    }
+    throw FileError(fileName, place,
+                    fmt::format("\"{}\" is not read as options: only the first line of a tour gives them, written "
+                                "\"{} ...\"",
+                                written, ArgumentsPrefix));
+}
+
 }  // namespace
 
 Tour::Tour(std::string_view text, const std::string& fileName) {
@@ -40,6 +68,7 @@ Tour::Tour(std::string_view text, const std::string& fileName) {
     arguments = ArgumentsOf(lines.front());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
+        RefuseUnreadArguments(lines[i], number, fileName);
         TourLine line(lines[i], fileName, number);
         if (!line.IsAtEnd()) steps.push_back({fmt::format("{}: line {}", fileName, number), ParseStep(line)});
     }

@@ -171,7 +171,11 @@ void OmviraManager::CheckConfig() {
         wiring.config = std::make_shared<OmviraConfig>();
     }
     for (const ConfigIssue& issue : ConfigValidator::Validate(&Config())) {
-        issue.severity == IssueSeverity::Error ? OmviraLog::Error(issue.message) : OmviraLog::Warning(issue.message);
+        if (issue.severity == IssueSeverity::Warning) {
+            OmviraLog::Warning(issue.message);
+        } else if (!wiring.configErrorsTold) {
+            OmviraLog::Error(issue.message);
+        }
     }
 }
 

@@ -48,6 +48,10 @@ struct SessionWiring {
     Ref<DesktopPlacementSurface> desktopSurface;
     Ref<VirtualGround> desktopGround;  ///< looked for under the rig when left out
     Ref<WebcamBackground> cameraFeed;  ///< likewise
+
+    /// The reader of the configuration's file has told its errors where they stand, so the manager logs only the
+    /// warnings of its checks.
+    bool configErrorsTold = false;
 };
 
 /// Where new content goes.

@@ -10,13 +10,17 @@ bool PlacedModule::IsPlaced() const {
     return placement && placement->IsPlaced();
 }
 
+std::optional<std::string> PlacedModule::MissingPlacement() const {
+    if (Object().GetComponent<ModulePlacement>()) return std::nullopt;
+    return "'" + Object().Name() + "' needs a ModulePlacement beside its " + ComponentName(typeid(*this)) + ".";
+}
+
 void PlacedModule::Awake() {
     placement = Object().GetComponent<ModulePlacement>();
     if (placement) {
         placed = placement->Placed.Subscribe([this](const Pose&) { OnPlaced(); });
-    } else {
-        OmviraLog::Error("'" + Object().Name() + "' needs a ModulePlacement beside its " +
-                         ComponentName(typeid(*this)) + ".");
+    } else if (!isMissingPlacementTold) {
+        OmviraLog::Error(*MissingPlacement());
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "omvira/modules/OmviraModule.h"
 
 namespace omvira {
@@ -13,6 +16,11 @@ public:
     [[nodiscard]] ModulePlacement* Placement() const { return placement; }
     [[nodiscard]] bool IsPlaced() const;
 
+    /// The error that it logs as it wakes without a `ModulePlacement` beside it; none while it has one.
+    [[nodiscard]] std::optional<std::string> MissingPlacement() const;
+    /// For a reader that has told the missing placement at the module's place in a file, so that it is told once.
+    void SetMissingPlacementTold() { isMissingPlacementTold = true; }
+
 protected:
     /// After every placement, whether or not this module is enabled or ready by then.
     virtual void OnPlaced() = 0;
@@ -25,6 +33,7 @@ private:
 
     Ref<ModulePlacement> placement;
     Subscription placed;
+    bool isMissingPlacementTold = false;
 };
 
 }  // namespace omvira
