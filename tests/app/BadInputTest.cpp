@@ -446,11 +446,19 @@ TEST_F(BadInput, AModelNestedTooDeeplyIsRefusedBeforeItIsParsed) {
         {WithObject(R"("model": "quoted.gltf")"), "quoted.gltf: " + expected},
     });
 
-    // Brackets within a text are no nesting.
-    folder.Write("flat.gltf", R"({ "asset": { "version": "2.0" }, "scenes": [ { "nodes": [] } ], "extras": ")" +
-                                  std::string(100, '[') + R"(" })");
-    const std::string flat = folder.Write("scene.json", WithObject(R"("model": "flat.gltf")"));
-    EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", flat.c_str()}), Success);
+    // Brackets within a text are no nesting, and 64 levels, the record that holds all among them, are taken.
+    const auto model = [](std::string_view extras) {
+        return R"({ "asset": { "version": "2.0" }, "scenes": [ { "nodes": [] } ], "extras": )" + std::string(extras) +
+               " }";
+    };
+    folder.Write("flat.gltf", model('"' + std::string(100, '[') + '"'));
+    folder.Write("deepest.gltf", model(std::string(63, '[') + std::string(63, ']')));
+    folder.Write("too-deep.gltf", model(std::string(64, '[') + std::string(64, ']')));
+    for (const char* name : {"flat.gltf", "deepest.gltf"}) {
+        const std::string scene = folder.Write("scene.json", WithObject(fmt::format(R"("model": "{}")", name)));
+        EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", scene.c_str()}), Success) << name;
+    }
+    ExpectSceneRefusals({{WithObject(R"("model": "too-deep.gltf")"), "too-deep.gltf: " + expected}});
 }
 
 /// Each is refused at once, before a byte of it is read: these would otherwise take 40 GB of memory.
@@ -598,6 +606,8 @@ TEST_F(BadInput, AStepThatFailsEndsWithStatusOneAndItsLine) {
          {R"(expect-log "never logged")", R"(expected "never logged" in the log)"},
          {R"(press "help-close")", R"(the HUD shows no "help-close")"},
          {R"(press "clear")", R"(; "Clear" holds it in other capitals, and they count)"},
+         // A caption is pressed whole: "Hide Grid" holds "Hide", but is not told as meant. The list of texts ends it.
+         {R"(press "Hide")", "\"\n"},
          {R"(expect "hide grid")", R"(; "Hide Grid" holds it in other capitals, and they count)"},
          {R"(tap "Off")", R"(there is no active object "Off")"},
          {R"(tap "behind")", R"("behind", which differs from "Behind" only in capitals)"},
@@ -628,7 +638,11 @@ TEST_F(BadInput, ARoomFileIsRefusedAtThePlaceOfItsMistake) {
     };
     for (const auto& [text, message] : cases) ExpectRefusal({"--ar", folder.Write("room.json", text)}, message);
 
-    std::vector<std::string> boxes(1001, R"({ "position": [1, 1], "size": [1, 1, 1] })");
+    std::vector<std::string> boxes(1000, R"({ "position": [1, 1], "size": [1, 1, 1] })");
+    const std::string furnished = square + R"("furniture": [)" + engine::Joined(boxes, ",") + "] }";
+    const std::string full = folder.Write("full.json", furnished);
+    EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", "--ar", full.c_str()}), Success);
+    boxes.push_back(boxes.back());
     ExpectRefusal(
         {"--ar", folder.Write("room.json", square + R"("furniture": [)" + engine::Joined(boxes, ",") + "] }")},
         "room.json: line 1, column 61, furniture: expected at most 1000 pieces, found a list of 1001");
