@@ -244,7 +244,7 @@ private:
         }
         if (c == '-' || IsDigit(c)) return ReadNumber();
         if (c == '.' && at + 1 < text.size() && IsDigit(text[at + 1])) {
-            const std::string_view fraction = text.substr(at + 1, NumberLength(text.substr(at + 1)));
+            const std::string fraction = Shown(text.substr(at + 1, NumberLength(text.substr(at + 1))));
             return Fail(at, fmt::format("a number begins with a digit: write 0.{}, not .{}", fraction, fraction));
         }
         if (c == '+') return Fail(at, "a number takes no +: write 1, not +1");
@@ -350,19 +350,20 @@ private:
 
     /// "0,3" in a record, where the parser reads 0 and then a key that is missing.
     bool RefuseDecimalComma() {
-        const std::string_view fraction = text.substr(at, NumberLength(text.substr(at)));
+        const std::string fraction = Shown(text.substr(at, NumberLength(text.substr(at))));
         if (lastNumber.find_first_of(".eE") != std::string_view::npos) {
             return Fail(lastComma, "a number takes a point, not a comma");
         }
-        return Fail(lastComma, fmt::format("a number takes a point, not a comma: write {}.{}, not {},{}", lastNumber,
-                                           fraction, lastNumber, fraction));
+        const std::string whole = Shown(lastNumber);
+        return Fail(lastComma, fmt::format("a number takes a point, not a comma: write {}.{}, not {},{}", whole,
+                                           fraction, whole, fraction));
     }
 
     bool RefuseTypographicMinus(std::string_view after) {
         constexpr std::string_view Named = "a typographic minus, as a word processor writes it";
         const std::string_view number = after.substr(0, NumberLength(after));
         if (number.empty()) return Fail(at, fmt::format("{}: write the ordinary minus -", Named));
-        return Fail(at, fmt::format("{}: write -{}, with the ordinary minus", Named, number));
+        return Fail(at, fmt::format("{}: write -{}, with the ordinary minus", Named, Shown(number)));
     }
 
     /// The place of the value or key that the walk is at, as messages write it.
@@ -530,7 +531,7 @@ private:
         std::string_view meant = written.substr(sign.size());
         meant.remove_prefix(std::min(meant.find_first_not_of('0'), meant.size()));
         const std::string zero = meant.empty() || !IsDigit(meant.front()) ? "0" : "";
-        return Fail(start, fmt::format("a number does not begin with 0: write {}{}{}, not {}", sign, zero, meant,
+        return Fail(start, fmt::format("a number does not begin with 0: write {}{}{}, not {}", sign, zero, Shown(meant),
                                        Shown(written)));
     }
 

@@ -87,7 +87,7 @@ float TourLine::Number(std::string_view what, Limits limits, Quantity quantity) 
 }
 
 int TourLine::WholeNumber(std::string_view what, Limits limits) {
-    return Numeric<int>(what, limits, Quantity::Factor);
+    return Numeric<int>(what, limits, Quantity::Unknown);
 }
 
 float TourLine::Seconds() {

@@ -26,6 +26,10 @@ struct Slip {
     std::string meant;
 };
 
+void PrintTo(const Slip& slip, std::ostream* out) {
+    *out << slip.written;
+}
+
 constexpr std::string_view Position = R"({{ "objects": [ {{ "position": [{}, 0, 0] }} ] }})";
 constexpr std::string_view Scale = R"({{ "objects": [ {{ "scale": {} }} ] }})";
 constexpr std::string_view Volume =
