@@ -143,12 +143,13 @@ TEST_F(BadInput, TextThatIsNoJsonIsToldInPlainWords) {
         {WithObject(R"("texture": "C:\moon.png")"), "line 1, column 32: a backslash in a text begins an escape"},
         {WithObject("\"name\": \"\xFF\""), "line 1, column 27: this text holds bytes that are not UTF-8"},
         {WithObject(R"("scale": 1e999)"), "line 1, column 27: this number is too large"},
-        {WithObject(R"("scale": 0,5)"), "line 1, column 28: a number takes a point, not a comma: write 1.5"},
-        {WithObject(R"("scale": 2m)"), "line 1, column 28: a number stands alone, without a unit: write 2, not 2m"},
-        {WithObject(R"("scale": 2 m)"), "line 1, column 29: a number stands alone, without a unit: write 2, not 2 m"},
+        {WithObject(R"("scale": 0,5)"), "line 1, column 28: a number takes a point, not a comma: write 0.5, not 0,5"},
+        {WithObject(R"("scale": 2m)"), "line 1, column 28: this number is a factor, and has no unit: write the factor"},
+        {WithObject(R"("scale": 2 m)"), "line 1, column 29: this number is a factor, and has no unit: write the"},
         {WithObject(R"("position": [0, 42cm, 0])"), "a length stands alone, in metres: write 0.42, not 42cm"},
         {WithObject(R"("position": [0, 5 mm, 0])"), "a length stands alone, in metres: write 0.005, not 5 mm"},
         {WithObject(R"("components": { "InfoCard": { "enabled": 1 true } })"), "expected a comma here, between two"},
+        {WithObject(R"("position": [1 null, 0])"), "line 1, column 32: expected a comma here, between two entries"},
         {"{ \"objects\": [ {\n  \"name\": \"A\",\n  \"name\": \"B\" } ] }",
          R"(line 3, column 3, objects[0].name: expected each key only once, and "name" stands at line 2, column 3 too)"},
         {std::string(100000, '['), "line 1, column 65: expected at most 64 levels of nesting"},
@@ -185,7 +186,8 @@ TEST_F(BadInput, WhatAFileHoldsIsQuotedShortAndVisible) {
         {WithObject(R"("primitive": )" + many), R"(a text stands in double quotes: write ")" + shown + "\"\n"},
         {WithObject(R"("primitive": ")" + many + "\""), R"(objects[0].primitive: expected one of)"},
         {"{ \"" + many + "\": 0 }", "line 1, column 3, " + shown + ": unknown key"},
-        {WithObject(R"("scale": 1)" + many), "a number stands alone, without a unit: write 1, not 1" + shown.substr(1)},
+        {WithObject(R"("scale": 1)" + many),
+         "and has no unit: write the factor that was meant, not 1" + shown.substr(1)},
         {WithObject("\"primitive\": cube\x1B[2J"), R"(a text stands in double quotes: write "cube\x1B[2J")"},
         {WithObject(R"("primitive": "\u001B[2J")"), R"(found "\x1B[2J")"},
         {R"({ "\u001B[2J": 0 })", R"(line 1, column 3, \x1B[2J: unknown key)"},
@@ -337,10 +339,11 @@ TEST_F(BadInput, NumbersAreToldTheRulesOfTheirFieldsAndTheirUnits) {
         {withTarget(R"("widthMeters": 0)"),
          "imageTargets[0].widthMeters: expected a number above 0 and at most 100000, found 0"},
         {withTarget(R"("widthMeters": "42 cm")"),
-         R"(found "42 cm": the unit is metres, and is not written: write 0.42)"},
+         R"(found "42 cm": a length stands alone, in metres: write 0.42, without quotes)"},
         {withTarget(R"("widthMeters": "297 mm")"),
-         R"(found "297 mm": the unit is metres, and is not written: write 0.297)"},
-        {withTarget(R"("widthMeters": "0.3 inch")"), R"(found "0.3 inch": the unit is metres, and is not written)"},
+         R"(found "297 mm": a length stands alone, in metres: write 0.297, without quotes)"},
+        {withTarget(R"("widthMeters": "0.3 inch")"),
+         R"(found "0.3 inch": a length stands alone, in metres: write the number of metres)"},
         {R"({ "config": { "maxPlacedObjects": 0 } })",
          "config.maxPlacedObjects: expected a whole number from 1 to 100000, found 0"},
         {R"({ "config": { "maxPlacedObjects": "3" } })",
@@ -351,8 +354,8 @@ TEST_F(BadInput, NumbersAreToldTheRulesOfTheirFieldsAndTheirUnits) {
         {WithObject(R"("scale": "0.9")"),
          R"(objects[0].scale: expected a number or a list of 3 numbers, found "0.9": take the quotes away)"},
         {WithObject(R"("position": [0, "1 m", 0])"),
-         R"(objects[0].position[1]: expected a number from -100000 to 100000, found "1 m": a number stands alone, )"
-         "without quotes or unit: write 1"},
+         R"(objects[0].position[1]: expected a number from -100000 to 100000, found "1 m": a length stands alone, )"
+         "in metres: write 1, without quotes"},
     });
 }
 
@@ -584,11 +587,19 @@ TEST_F(BadInput, AModelNestedTooDeeplyIsRefusedBeforeItIsParsed) {
         {WithObject(R"("model": "quoted.gltf")"), "quoted.gltf: " + expected},
     });
 
-    // Brackets within a text are no nesting.
-    folder.Write("flat.gltf", R"({ "asset": { "version": "2.0" }, "scenes": [ { "nodes": [] } ], "extras": ")" +
-                                  std::string(100, '[') + R"(" })");
-    const std::string flat = folder.Write("scene.json", WithObject(R"("model": "flat.gltf")"));
-    EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", flat.c_str()}), Success);
+    // Brackets within a text are no nesting, and 64 levels, the record that holds all among them, are taken.
+    const auto model = [](std::string_view extras) {
+        return R"({ "asset": { "version": "2.0" }, "scenes": [ { "nodes": [] } ], "extras": )" + std::string(extras) +
+               " }";
+    };
+    folder.Write("flat.gltf", model('"' + std::string(100, '[') + '"'));
+    folder.Write("deepest.gltf", model(std::string(63, '[') + std::string(63, ']')));
+    folder.Write("too-deep.gltf", model(std::string(64, '[') + std::string(64, ']')));
+    for (const char* name : {"flat.gltf", "deepest.gltf"}) {
+        const std::string scene = folder.Write("scene.json", WithObject(fmt::format(R"("model": "{}")", name)));
+        EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", scene.c_str()}), Success) << name;
+    }
+    ExpectSceneRefusals({{WithObject(R"("model": "too-deep.gltf")"), "too-deep.gltf: " + expected}});
 }
 
 /// Each is refused at once, before a byte of it is read: these would otherwise take 40 GB of memory.
@@ -719,9 +730,9 @@ TEST_F(BadInput, ATourIsReadWholeBeforeItPlays) {
          {"Wait 1", R"(found "Wait", which differs from "wait" only in capitals; they count)"},
          {"pres \"Help\"", R"(found "pres", perhaps a slip for "press")"},
          {"drag 0 0 1 1 1 Right", R"(found "Right", which differs from "right" only in capitals)"},
-         {"wait 3s", R"(found "3s": a number stands alone, without a unit: write 3, not 3s)"},
-         {"wait 3 s", R"(expected the number of seconds alone, found "s": write 3, not 3 s)"},
-         {"key W 1 sec", R"(found "sec": write 1, not 1 sec)"},
+         {"wait 3s", R"(found "3s": a time stands alone, in seconds: write 3, not 3s)"},
+         {"wait 3 s", R"(expected the number of seconds alone, found "s": a time stands alone, in seconds: write 3)"},
+         {"key W 1 sec", R"(found "sec": a time stands alone, in seconds: write 1, not 1 sec)"},
          {"picture a/../../a.png", "expected a file name within the output folder"},
          {"report " + folder.PathOf("a.json"), "expected a file name within the output folder"},
          {std::string("picture a\0b.png", 15), R"(expected a file name without a NUL byte, found "a\x00b.png")"}},
@@ -736,6 +747,8 @@ TEST_F(BadInput, AStepThatFailsEndsWithStatusOneAndItsLine) {
          {R"(expect-log "never logged")", R"(expected "never logged" in the log)"},
          {R"(press "help-close")", R"(the HUD shows no "help-close")"},
          {R"(press "clear")", R"(; "Clear" holds it in other capitals, and they count)"},
+         // A caption is pressed whole: "Hide Grid" holds "Hide", but is not told as meant. The list of texts ends it.
+         {R"(press "Hide")", "\"\n"},
          {R"(expect "hide grid")", R"(; "Hide Grid" holds it in other capitals, and they count)"},
          {R"(tap "Off")", R"(there is no active object "Off")"},
          {R"(tap "behind")", R"("behind", which differs from "Behind" only in capitals)"},
@@ -766,7 +779,11 @@ TEST_F(BadInput, ARoomFileIsRefusedAtThePlaceOfItsMistake) {
     };
     for (const auto& [text, message] : cases) ExpectRefusal({"--ar", folder.Write("room.json", text)}, message);
 
-    std::vector<std::string> boxes(1001, R"({ "position": [1, 1], "size": [1, 1, 1] })");
+    std::vector<std::string> boxes(1000, R"({ "position": [1, 1], "size": [1, 1, 1] })");
+    const std::string furnished = square + R"("furniture": [)" + engine::Joined(boxes, ",") + "] }";
+    const std::string full = folder.Write("full.json", furnished);
+    EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", "--ar", full.c_str()}), Success);
+    boxes.push_back(boxes.back());
     ExpectRefusal(
         {"--ar", folder.Write("room.json", square + R"("furniture": [)" + engine::Joined(boxes, ",") + "] }")},
         "room.json: line 1, column 61, furniture: expected at most 1000 pieces, found a list of 1001");

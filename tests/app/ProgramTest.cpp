@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "app/CommandLine.h"
 #include "app/Locations.h"
 #include "app/Program.h"
 #include "engine/core/Files.h"
@@ -112,6 +113,8 @@ TEST(Program, ACommandLineThatCannotBeUsedIsToldInPlainWords) {
         {{"--headless=yes"}, R"(--headless: takes no value, found "yes")"},
         {{"--size", "640"}, R"(--size: expected WIDTHxHEIGHT, each from 64 to 8192, found "640")"},
         {{""}, "the scene: expected a scene file, or the name of a shipped scene (see --list), found an empty text"},
+        {{"--size", "63x720"}, R"(--size: expected WIDTHxHEIGHT, each from 64 to 8192, found "63x720")"},
+        {{"--size", "1280x8193"}, R"(--size: expected WIDTHxHEIGHT, each from 64 to 8192, found "1280x8193")"},
     };
     for (const auto& [arguments, message] : cases) {
         const Outcome run = RunWith(arguments);
@@ -120,6 +123,15 @@ TEST(Program, ACommandLineThatCannotBeUsedIsToldInPlainWords) {
         EXPECT_THAT(run.err, Not(AnyOf(HasSubstr("required"), HasSubstr("not expected"), HasSubstr("At Most"),
                                        HasSubstr("excludes"), HasSubstr("argument"), HasSubstr("\x1B"))));
         EXPECT_EQ(Count(run.err, "\n"), 1) << run.err;
+    }
+}
+
+TEST(Program, ASizeIsTakenUpToEachEndOfItsRange) {
+    for (const char* size : {"64x720", "8192x64"}) {
+        const char* arguments[] = {"omvira", "--size", size};
+        const std::optional<Options> options = ParseCommandLine(arguments);
+        ASSERT_TRUE(options) << size;
+        EXPECT_EQ(fmt::format("{}x{}", options->size.x, options->size.y), size);
     }
 }
 

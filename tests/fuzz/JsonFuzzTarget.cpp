@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <regex>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +33,12 @@ void CheckMessage(std::string_view message) {
     Check(std::none_of(message.begin(), message.end(),
                        [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == '\x7F'; }),
           "a message echoes a raw control character");
+}
+
+/// A refusal of a file's text says where, as "line 3, column 14", so that an author finds the place in an editor.
+void CheckPlaced(const std::string& refusal) {
+    static const std::regex place(": line [1-9][0-9]*, column [1-9][0-9]*[:,] ");
+    Check(std::regex_search(refusal, place), "a refusal names no line and column");
 }
 
 /// Each value and key of the document, as far as `budget` goes, has a place in the text.
@@ -71,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckPlaces(layout, file.Root(), JsonPath(), budget);
     } catch (const engine::FileError& refusal) {
         CheckMessage(refusal.what());
+        CheckPlaced(refusal.what());
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "app/Prelude.h"
+#include "app/files/NumberNote.h"
 #include "engine/core/Strings.h"
 
 namespace app {
@@ -14,6 +15,7 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view NoBreakSpace = "\xC2\xA0";
+constexpr std::string_view TypographicMinus = "\xE2\x88\x92";
 constexpr std::string_view CurlyQuotes[] = {"\xE2\x80\x9C", "\xE2\x80\x9D", "\xE2\x80\x98", "\xE2\x80\x99"};
 constexpr int MaxQuotedCharacters = 40;
 
@@ -57,20 +59,6 @@ std::optional<unsigned> HexNumber(std::string_view digits) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, 16);
     if (digits.size() != 4 || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     return code;
-}
-
-/// What is told of a number that has a unit after it. Lengths are metres, so centimetres and millimetres are turned
-/// into metres rather than dropped, which would make a poster of 42 cm one of 42 m.
-std::string UnitMistake(std::string_view number, std::string_view written) {
-    const std::string_view unit =
-        written.substr(std::min(written.find_first_not_of(" \t", number.size()), written.size()));
-    double value = 0.0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
-    const double perMetre = unit == "cm" ? 100.0 : unit == "mm" ? 1000.0 : 0.0;
-    if (perMetre > 0.0) {
-        return fmt::format("a length stands alone, in metres: write {}, not {}", value / perMetre, Shown(written));
-    }
-    return fmt::format("a number stands alone, without a unit: write {}, not {}", Shown(number), Shown(written));
 }
 
 }  // namespace
@@ -223,6 +211,7 @@ private:
             return Fail(at, "a no-break space, as a word processor writes it: write an ordinary space");
         }
         if (rest.front() == '\'') return Fail(at, "the files take double quotes \", not single quotes '");
+        if (rest.starts_with(TypographicMinus)) return RefuseTypographicMinus(rest.substr(TypographicMinus.size()));
         switch (expect) {
             case Expect::Value:
             case Expect::FirstValue: return StepInValue();
@@ -254,7 +243,10 @@ private:
             return ReadText(ignored) && Ended(start);
         }
         if (c == '-' || IsDigit(c)) return ReadNumber();
-        if (c == '.') return Fail(at, "a number begins with a digit: write 0.5, not .5");
+        if (c == '.' && at + 1 < text.size() && IsDigit(text[at + 1])) {
+            const std::string fraction = Shown(text.substr(at + 1, NumberLength(text.substr(at + 1))));
+            return Fail(at, fmt::format("a number begins with a digit: write 0.{}, not .{}", fraction, fraction));
+        }
         if (c == '+') return Fail(at, "a number takes no +: write 1, not +1");
         if (IsLetter(c)) return ReadWord();
         return Fail(at,
@@ -273,7 +265,7 @@ private:
                 at, fmt::format("a name stands in double quotes: write \"{}\"", Shown(text.substr(at, WordLength()))));
         }
         if (IsDigit(c) && lastComma > 0 && IsDigit(text[lastComma - 1]) && lastComma + 1 == at) {
-            return Fail(lastComma, "a number takes a point, not a comma: write 1.5, not 1,5");
+            return RefuseDecimalComma();
         }
         if (c != '"') return Fail(at, "expected a name in double quotes, found " + Found(at));
 
@@ -323,11 +315,11 @@ private:
         }
         // "0.42 m": a unit, with a space before it, rather than a missing comma before a value such as true.
         const std::string_view word = text.substr(at, WordLength());
-        if (IsLetter(c) && word != "true" && word != "false" && word != "null" && !lastNumber.empty() &&
+        if ((IsLetter(c) || c == '%') && word != "true" && word != "false" && word != "null" && !lastNumber.empty() &&
             lastNumber.data() + lastNumber.size() == text.data() + lastEnd &&
             text.substr(lastEnd, at - lastEnd).find_first_not_of(" \t") == std::string_view::npos) {
             const auto start = static_cast<std::size_t>(lastNumber.data() - text.data());
-            return Fail(at, UnitMistake(lastNumber, text.substr(start, at - start + WordLength())));
+            return RefuseUnit(text.substr(start, at - start + UnitLength()));
         }
         if (c == '"' || c == '{' || c == '[' || c == '-' || IsDigit(c) || IsLetter(c)) {
             if (text.substr(lastEnd, at - lastEnd).find_first_of("\r\n") != std::string_view::npos) {
@@ -338,6 +330,40 @@ private:
             return Fail(lastEnd, "expected a comma here, between two entries");
         }
         return Fail(at, fmt::format("expected a comma or a {}, found {}", level.Closing(), Found(at)));
+    }
+
+    /// What the nearest keys say of a unit written after a number, which depends on the field: "30 cm" is 0.3 for a
+    /// length, and a scale has no unit.
+    bool RefuseUnit(std::string_view written) {
+        std::vector<std::string_view> keys;
+        for (const Level& level : levels) {
+            if (level.isRecord) keys.emplace_back(level.key);
+        }
+        const std::string note = UnitNote(written, QuantityOf(keys));
+        if (note.empty()) {
+            return Fail(at, fmt::format("{} is no number: a number is written with digits, a point and a power of ten "
+                                        "after e, as one word",
+                                        Shown(written)));
+        }
+        return Fail(at, fmt::format("{}, not {}", note, Shown(written)));
+    }
+
+    /// "0,3" in a record, where the parser reads 0 and then a key that is missing.
+    bool RefuseDecimalComma() {
+        const std::string fraction = Shown(text.substr(at, NumberLength(text.substr(at))));
+        if (lastNumber.find_first_of(".eE") != std::string_view::npos) {
+            return Fail(lastComma, "a number takes a point, not a comma");
+        }
+        const std::string whole = Shown(lastNumber);
+        return Fail(lastComma, fmt::format("a number takes a point, not a comma: write {}.{}, not {},{}", whole,
+                                           fraction, whole, fraction));
+    }
+
+    bool RefuseTypographicMinus(std::string_view after) {
+        constexpr std::string_view Named = "a typographic minus, as a word processor writes it";
+        const std::string_view number = after.substr(0, NumberLength(after));
+        if (number.empty()) return Fail(at, fmt::format("{}: write the ordinary minus -", Named));
+        return Fail(at, fmt::format("{}: write -{}, with the ordinary minus", Named, Shown(number)));
     }
 
     /// The place of the value or key that the walk is at, as messages write it.
@@ -473,9 +499,8 @@ private:
         if (text[at] == '-') ++at;
         if (at < text.size() && text[at] == '0') {
             ++at;
-            if (at < text.size() && IsDigit(text[at])) {
-                return Fail(start, "a number does not begin with 0: write 7, not 07");
-            }
+            if (at < text.size() && IsDigit(text[at])) return RefuseLeadingZero(start);
+            if (at < text.size() && (text[at] == 'x' || text[at] == 'X')) return RefuseHexadecimal(start);
         } else if (!digits()) {
             return Fail(start, "expected a digit after the -");
         }
@@ -490,7 +515,7 @@ private:
         }
         const std::string_view number = text.substr(start, at - start);
         if (at < text.size() && (IsLetter(text[at]) || text[at] == '%')) {
-            return Fail(at, UnitMistake(number, text.substr(start, at - start + WordLength())));
+            return RefuseUnit(text.substr(start, at - start + UnitLength()));
         }
         double value = 0.0;
         const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
@@ -498,6 +523,31 @@ private:
         if (error == std::errc::result_out_of_range && !isTiny) return Fail(start, "this number is too large");
         lastNumber = number;
         return Ended(start);
+    }
+
+    bool RefuseLeadingZero(std::size_t start) {
+        const std::string_view written = text.substr(start, NumberLength(text.substr(start)));
+        const std::string_view sign = written.substr(0, written.starts_with('-') ? 1 : 0);
+        std::string_view meant = written.substr(sign.size());
+        meant.remove_prefix(std::min(meant.find_first_not_of('0'), meant.size()));
+        const std::string zero = meant.empty() || !IsDigit(meant.front()) ? "0" : "";
+        return Fail(start, fmt::format("a number does not begin with 0: write {}{}{}, not {}", sign, zero, Shown(meant),
+                                       Shown(written)));
+    }
+
+    /// "0x10", which a programmer writes for 16.
+    bool RefuseHexadecimal(std::size_t start) {
+        constexpr std::size_t MostDigits = 15;
+        const std::string_view digits = text.substr(at + 1, WordLength() - 1);
+        unsigned long long value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+        const std::string_view written = text.substr(start, at + 1 + digits.size() - start);
+        if (digits.empty() || digits.size() > MostDigits || error != std::errc() ||
+            end != digits.data() + digits.size()) {
+            return Fail(start, fmt::format("a number is written in decimal, not as {}", Shown(written)));
+        }
+        return Fail(start, fmt::format("a number is written in decimal: write {}{}, not {}",
+                                       text[start] == '-' ? "-" : "", value, Shown(written)));
     }
 
     bool ReadWord() {
@@ -516,6 +566,9 @@ private:
         if (CharacterCount(written) > MaxQuotedCharacters) written = word;
         return Fail(start, fmt::format("a text stands in double quotes: write \"{}\"", Shown(written)));
     }
+
+    /// Of the unit that stands where the walk is, "cm" or "%".
+    [[nodiscard]] std::size_t UnitLength() const { return text[at] == '%' ? 1 : WordLength(); }
 
     [[nodiscard]] std::size_t WordLength() const {
         std::size_t end = at;

@@ -1,6 +1,5 @@
 #include "app/files/JsonValue.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 
@@ -10,6 +9,7 @@
 #include "app/files/AssetLibrary.h"
 #include "app/files/JsonRecord.h"
 #include "app/files/NearPath.h"
+#include "app/files/NumberNote.h"
 #include "app/files/SlipNote.h"
 #include "engine/core/FileError.h"
 #include "engine/core/Strings.h"
@@ -30,30 +30,15 @@ std::string Range(Limits limits) {
     return fmt::format("from {} to {}", limits.min, limits.max);
 }
 
-/// A metre is written as a number alone; these are the units that an author may add to it.
-std::optional<double> InMetres(double number, std::string_view unit) {
-    if (unit == "m") return number;
-    if (unit == "cm") return number / 100.0;
-    if (unit == "mm") return number / 1000.0;
-    return std::nullopt;
-}
-
-/// What is told of a text that holds a number, perhaps with a unit after it. Empty for any other text.
-std::string QuotedNumberNote(std::string_view text, std::string_view key) {
+/// What is told of a text that holds a number, perhaps with a unit after it. Empty for any other text, such as
+/// "4 2 cm", whose number is not picked out of it.
+std::string QuotedNumberNote(std::string_view text, Quantity quantity) {
     const std::string written = Trimmed(text);
-    double number = 0.0;
-    const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), number);
-    if (error != std::errc() || end == written.data() || !std::isfinite(number)) return "";
-    const std::string unit = Trimmed(std::string_view(end, written.data() + written.size() - end));
-    if (unit.empty()) return ": take the quotes away, as a number stands without them";
-
-    if (key.ends_with("Meters")) {
-        const auto metres = InMetres(number, unit);
-        return metres ? fmt::format(": the unit is metres, and is not written: write {}", *metres)
-                      : std::string(": the unit is metres, and is not written");
-    }
-    return fmt::format(": a number stands alone, without quotes or unit: write {}",
-                       std::string_view(written.data(), end - written.data()));
+    const std::size_t length = NumberLength(written);
+    if (length == 0) return "";
+    if (length == written.size()) return ": take the quotes away, as a number stands without them";
+    const std::string note = UnitNote(written, quantity);
+    return note.empty() ? "" : fmt::format(": {}, without quotes", note);
 }
 
 /// The name of a file beside the named one that differs from it only in capitals: what an author who wrote
@@ -99,19 +84,22 @@ bool JsonValue::IsNumberWithin(Limits limits) const {
 }
 
 bool JsonValue::AsBool() {
-    if (!node->is_boolean()) Refuse("true or false");
+    if (!node->is_boolean()) {
+        const bool isQuoted = IsText() && (AsText() == "true" || AsText() == "false");
+        Refuse("true or false", isQuoted ? ": take the quotes away, as true and false stand without them" : "");
+    }
     return node->get<bool>();
 }
 
 int JsonValue::AsInt(Limits limits) {
     if (!node->is_number_integer() || !IsNumberWithin(limits) || !std::in_range<int>(node->get<std::int64_t>())) {
-        RefuseNumber("a whole number " + Range(limits));
+        RefuseNumber("a whole number " + Range(limits), limits);
     }
     return node->get<int>();
 }
 
 float JsonValue::AsFloat(Limits limits) {
-    if (!IsNumberWithin(limits)) RefuseNumber("a number " + Range(limits));
+    if (!IsNumberWithin(limits)) RefuseNumber("a number " + Range(limits), limits);
     return node->get<float>();
 }
 
@@ -240,8 +228,14 @@ void JsonValue::Refuse(std::string_view expected, std::string_view note) const {
     Fail(fmt::format("expected {}, found {}{}", expected, Described(*node), note));
 }
 
-void JsonValue::RefuseNumber(std::string_view expected) const {
-    Refuse(expected, IsText() ? QuotedNumberNote(node->get_ref<const std::string&>(), Key()) : "");
+void JsonValue::RefuseNumber(std::string_view expected, Limits limits) const {
+    if (!IsText()) Refuse(expected, "");
+    std::vector<std::string_view> keys;
+    const std::vector<JsonPath::Step> steps = place.Steps();
+    for (const JsonPath::Step& step : steps) {
+        if (!step.isEntry) keys.emplace_back(step.key);
+    }
+    Refuse(expected, QuotedNumberNote(node->get_ref<const std::string&>(), QuantityOf(keys, limits)));
 }
 
 void JsonValue::Fail(const std::string& problem) const {

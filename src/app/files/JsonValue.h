@@ -30,8 +30,9 @@ public:
     [[noreturn]] void Refuse(std::string_view expected) override;
     /// With a note after what was found, such as the name that it seems a slip for.
     [[noreturn]] void Refuse(std::string_view expected, std::string_view note) const;
-    /// For a value that has to be a number: a text that holds one is told to lose its quotes, or its unit.
-    [[noreturn]] void RefuseNumber(std::string_view expected) const;
+    /// For a value that has to be a number: a text that holds one is told to lose its quotes, or its unit, which the
+    /// field's key and limits tell.
+    [[noreturn]] void RefuseNumber(std::string_view expected, Limits limits = {}) const;
 
     /// The existing local file that it names, relative to the file that it stands in.
     std::string AsPath();

@@ -26,7 +26,7 @@ ar::SimulatedPhone& PhoneOf(TourPlayer& player) {
 
 Vector3 ReadVector(TourLine& line) {
     Vector3 vector;
-    for (int axis = 0; axis < 3; ++axis) vector[axis] = line.Number("metres", Meters);
+    for (int axis = 0; axis < 3; ++axis) vector[axis] = line.Number("metres", Meters, Quantity::Length);
     return vector;
 }
 
@@ -54,13 +54,16 @@ TourAction Pause(TourLine& line) {
 
 TourAction Drift(TourLine& line) {
     const Vector3 offset = ReadVector(line);
-    return [offset, yaw = line.Number("degrees")](TourPlayer& player) { PhoneOf(player).Drift(offset, yaw); };
+    return [offset, yaw = line.Number("degrees", {}, Quantity::Angle)](TourPlayer& player) {
+        PhoneOf(player).Drift(offset, yaw);
+    };
 }
 
 }  // namespace
 
 TourAction Move(TourLine& line) {
-    const ar::Stance to{ReadVector(line), line.Number("a yaw in degrees"), line.Number("a pitch in degrees", Pitches)};
+    const ar::Stance to{ReadVector(line), line.Number("a yaw in degrees", {}, Quantity::Angle),
+                        line.Number("a pitch in degrees", Pitches, Quantity::Angle)};
     return [to, seconds = line.Seconds()](TourPlayer& player) {
         ar::SimulatedPhone& phone = PhoneOf(player);
         const ar::Stance from = phone.Stance();

@@ -1,11 +1,10 @@
 #include "app/tour/TourLine.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 
 #include <fmt/core.h>
 
+#include "app/files/NumberNote.h"
 #include "app/files/SlipNote.h"
 #include "engine/core/FileError.h"
 #include "engine/core/Strings.h"
@@ -15,7 +14,6 @@ namespace {
 
 constexpr std::string_view Spaces = " \t\r";
 constexpr Limits SecondsLimits{0.0f, 3600.0f};
-constexpr std::array<std::string_view, 5> SecondsUnits{"s", "sec", "secs", "second", "seconds"};
 constexpr std::string_view CurlyQuotes[] = {"\xE2\x80\x9C", "\xE2\x80\x9D", "\xE2\x80\x98", "\xE2\x80\x99"};
 
 bool HoldsCurlyQuote(std::string_view text) {
@@ -74,30 +72,31 @@ std::size_t TourLine::Choice(std::span<const std::string_view> choices) {
 }
 
 template <class T>
-T TourLine::Numeric(std::string_view what, Limits limits) {
+T TourLine::Numeric(std::string_view what, Limits limits, Quantity quantity) {
     const std::optional<T> value = IsAtEnd() || IsAtQuotedText() ? std::nullopt : TryParse<T>(words[next].text);
     if (!value || static_cast<float>(*value) < limits.min || static_cast<float>(*value) > limits.max) {
-        Refuse(fmt::format("{} from {} to {}", what, limits.min, limits.max), UnitNote());
+        Refuse(fmt::format("{} from {} to {}", what, limits.min, limits.max),
+               LiesOutside(limits) ? ", which lies outside that range" : NumberNote(quantity));
     }
     ++next;
     return *value;
 }
 
-float TourLine::Number(std::string_view what, Limits limits) {
-    return Numeric<float>(what, limits);
+float TourLine::Number(std::string_view what, Limits limits, Quantity quantity) {
+    return Numeric<float>(what, limits, quantity);
 }
 
 int TourLine::WholeNumber(std::string_view what, Limits limits) {
-    return Numeric<int>(what, limits);
+    return Numeric<int>(what, limits, Quantity::Unknown);
 }
 
 float TourLine::Seconds() {
-    const float seconds = Number("seconds", SecondsLimits);
+    const float seconds = Number("seconds", SecondsLimits, Quantity::Time);
     // "wait 3 s": the unit, apart from its number.
-    if (!IsAtEnd() && !IsAtQuotedText() && std::ranges::find(SecondsUnits, words[next].text) != SecondsUnits.end()) {
-        const std::string& number = words[next - 1].text;
+    if (!IsAtEnd() && !IsAtQuotedText() && IsUnitOf(words[next].text, Quantity::Time)) {
+        const std::string written = words[next - 1].text + " " + words[next].text;
         Refuse("the number of seconds alone",
-               fmt::format(": write {}, not {} {}", Shown(number), Shown(number), Shown(words[next].text)));
+               fmt::format(": {}, not {}", UnitNote(written, Quantity::Time), Shown(written)));
     }
     return seconds;
 }
@@ -116,16 +115,22 @@ void TourLine::ExpectEnd() const {
     if (!IsAtEnd()) Refuse("the end of the line");
 }
 
-std::string TourLine::UnitNote() const {
+bool TourLine::LiesOutside(Limits limits) const {
+    if (IsAtEnd() || IsAtQuotedText() || NumberLength(words[next].text) != words[next].text.size()) return false;
+    const std::optional<double> value = TryParse<double>(words[next].text);
+    return !value || *value < limits.min || *value > limits.max;
+}
+
+std::string TourLine::NumberNote(Quantity quantity) const {
     if (IsAtEnd() || IsAtQuotedText()) return "";
     const std::string_view word = words[next].text;
-    const std::size_t unit = word.find_first_not_of("0123456789.-");
-    if (unit == std::string_view::npos || !std::isalpha(static_cast<unsigned char>(word[unit])) ||
-        !TryParse<float>(word.substr(0, unit))) {
-        return "";
+    // "tap 0.2, 0.42": the numbers of a step stand apart, as its words do.
+    if (word.size() > 1 && word.ends_with(',') && NumberLength(word) + 1 == word.size()) {
+        return fmt::format(": leave the comma out, as the numbers of a step stand apart: write {}",
+                           Shown(word.substr(0, word.size() - 1)));
     }
-    return fmt::format(": a number stands alone, without a unit: write {}, not {}", Shown(word.substr(0, unit)),
-                       Shown(word));
+    const std::string note = UnitNote(word, quantity);
+    return note.empty() ? "" : fmt::format(": {}, not {}", note, Shown(word));
 }
 
 void TourLine::Refuse(std::string_view expected, std::string_view note) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Prelude.h"
+#include "app/files/NumberNote.h"
 #include "engine/authoring/AuthoredValue.h"
 
 namespace app {
@@ -22,8 +23,8 @@ public:
     /// The index of the word that comes next.
     std::size_t Choice(std::span<const std::string_view> choices);
 
-    /// `what` names the value in an error: "seconds".
-    float Number(std::string_view what, Limits limits = {});
+    /// `what` names the value in an error: "metres". The quantity tells what a unit written after it meant.
+    float Number(std::string_view what, Limits limits = {}, Quantity quantity = Quantity::Unknown);
     int WholeNumber(std::string_view what, Limits limits);
     float Seconds();
     std::string QuotedText();
@@ -45,11 +46,13 @@ private:
     void SplitPlain(std::string_view& rest);
     void SplitQuoted(std::string_view& rest);
 
-    /// What is told of a number that has a unit written after it, such as "3s". Empty for any other word.
-    [[nodiscard]] std::string UnitNote() const;
+    /// What is told of a number that has a unit written after it, such as "3s", or a comma. Empty for any other word.
+    [[nodiscard]] std::string NumberNote(Quantity quantity) const;
+    /// Whether the next word is a number, but one too large or small for the limits, or for any number at all.
+    [[nodiscard]] bool LiesOutside(Limits limits) const;
 
     template <class T>
-    T Numeric(std::string_view what, Limits limits);
+    T Numeric(std::string_view what, Limits limits, Quantity quantity);
 
     std::string file;
     int number;

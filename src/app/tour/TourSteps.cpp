@@ -16,8 +16,8 @@ constexpr Limits PinchFactor{0.05f, 20.0f};
 constexpr Limits ScrollNotches{-1000.0f, 1000.0f};
 
 Vector2 ReadScreenFraction(TourLine& line) {
-    const float x = line.Number("a fraction of the screen", ScreenFraction);
-    return {x, line.Number("a fraction of the screen", ScreenFraction)};
+    const float x = line.Number("a fraction of the screen", ScreenFraction, Quantity::Fraction);
+    return {x, line.Number("a fraction of the screen", ScreenFraction, Quantity::Fraction)};
 }
 
 /// A tour may come from anyone, so it writes nowhere but under the output folder.
@@ -57,8 +57,8 @@ TourAction Drag(TourLine& line) {
 }
 
 TourAction Pinch(TourLine& line) {
-    const float factor = line.Number("a factor", PinchFactor);
-    const float degrees = line.Number("degrees");
+    const float factor = line.Number("a factor", PinchFactor, Quantity::Factor);
+    const float degrees = line.Number("degrees", {}, Quantity::Angle);
     const float seconds = line.Seconds();
     return [=](TourPlayer& player) { player.Pinch(factor, degrees, seconds); };
 }

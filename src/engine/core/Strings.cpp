@@ -186,18 +186,24 @@ int EditDistance(std::string_view from, std::string_view to, int limit) {
     if (std::abs(rows - columns) > limit) return tooFar;
 
     // Only the band of cells within `limit` of the diagonal can hold a distance up to the limit.
+    std::vector<int> beforePrevious(b.size() + 1, tooFar);
     std::vector<int> previous(b.size() + 1, tooFar);
     std::vector<int> current(b.size() + 1, tooFar);
     for (int column = 0; column <= std::min(columns, limit); ++column) previous[column] = column;
     for (int row = 1; row <= rows; ++row) {
         const int low = std::max(1, row - limit);
         const int high = std::min(columns, row + limit);
-        // The next row reads this one from just before its band, where the row before last left a value.
+        // The next row reads this one from just before its band, where an older row left a value.
         current[low - 1] = low == 1 && row <= limit ? row : tooFar;
         for (int column = low; column <= high; ++column) {
             const int replace = previous[column - 1] + (a[row - 1] == b[column - 1] ? 0 : 1);
             current[column] = std::min({replace, previous[column] + 1, current[column - 1] + 1, tooFar});
+            // Two neighbours swapped, "wiat" for "wait", are one slip of the fingers.
+            if (row > 1 && column > 1 && a[row - 1] == b[column - 2] && a[row - 2] == b[column - 1]) {
+                current[column] = std::min(current[column], beforePrevious[column - 2] + 1);
+            }
         }
+        std::swap(beforePrevious, previous);
         std::swap(previous, current);
     }
     return previous[columns];

@@ -38,9 +38,9 @@ std::string Shown(std::string_view text, int maxCharacters = 40);
 /// start is not part of the first line.
 std::vector<std::string_view> Lines(std::string_view text);
 
-/// The fewest characters to insert, delete or replace to turn one text into the other, with small and capital
-/// letters of ASCII alike, counted up to `limit`: a greater distance is `limit + 1`. The time grows with the length of
-/// the texts times the limit, so that a text of any size may be compared.
+/// The fewest characters to insert, delete or replace, or pairs of neighbours to swap, to turn one text into the
+/// other, with small and capital letters of ASCII alike, counted up to `limit`: a greater distance is `limit + 1`. The
+/// time grows with the length of the texts times the limit, so that a text of any size may be compared.
 int EditDistance(std::string_view from, std::string_view to, int limit);
 
 /// The first of the words that the text seems a slip for: the same but for capitals, or, for a longer text, one or two

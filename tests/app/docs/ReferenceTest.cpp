@@ -1,3 +1,4 @@
+#include <regex>
 #include <set>
 
 #include <fmt/core.h>
@@ -5,6 +6,7 @@
 
 #include "app/docs/Reference.h"
 #include "app/files/ComponentCatalogue.h"
+#include "app/files/NumberNote.h"
 #include "engine/animation/Animator.h"
 #include "engine/authoring/Fields.h"
 #include "engine/core/FileError.h"
@@ -20,6 +22,19 @@ namespace app {
 namespace {
 
 using namespace testing;
+
+/// The unit that a row of the reference gives a number, as a unit written after it is read.
+Quantity QuantityTaken(const std::string& takes) {
+    static const std::pair<std::regex, Quantity> units[] = {
+        {std::regex("(^| )m$"), Quantity::Length},      {std::regex("(^| )s$"), Quantity::Time},
+        {std::regex("(^| )degrees$"), Quantity::Angle}, {std::regex("(^|, )0 to 1$|share"), Quantity::Fraction},
+        {std::regex("factor"), Quantity::Factor},
+    };
+    for (const auto& [unit, quantity] : units) {
+        if (std::regex_search(takes, unit)) return quantity;
+    }
+    return Quantity::Unknown;
+}
 
 /// Stands in for a file that gives every field, and holds what the code asks of each against the reference. A record
 /// within a record is looked up under the heading that its row links to.
@@ -45,6 +60,7 @@ public:
     AuthoredValue* Find(std::string_view name) override { return &Get(name); }
     AuthoredValue& Get(std::string_view name) override {
         place = fmt::format("{}: {}", heading, name);
+        this->name = name;
         takes = reference.Takes(heading, name);
         return *this;
     }
@@ -62,6 +78,14 @@ public:
             EXPECT_THAT(" " + takes + " ", HasSubstr(fmt::format(" above {} ", limits.min))) << place;
         } else {
             EXPECT_THAT(" " + takes + " ", HasSubstr(fmt::format(" {} to {} ", limits.min, limits.max))) << place;
+        }
+        // A unit written after the number is turned into the one that this row gives, or is left to the author. A
+        // HUD style's records stand under "style" in a file.
+        const std::string record = heading == "Style" ? "style" : heading;
+        const std::string_view keys[] = {record, name};
+        const Quantity assumed = QuantityOf(keys, limits);
+        if (assumed != Quantity::Unknown) {
+            EXPECT_EQ(assumed, QuantityTaken(takes)) << place << ": " << takes;
         }
         return limits.max;
     }
@@ -96,6 +120,7 @@ private:
     std::set<std::string> open;  ///< an element holds elements
     std::string heading;
     std::string place;
+    std::string name;
     std::string takes;
 };
 

@@ -45,6 +45,8 @@ TEST(Strings, WhatAMessageQuotesCannotSteerTheTerminalOrHide) {
         {"a\tb\r\nc\0d"sv, "a\\tb\\r\\nc\\x00d"},
         {"\xFF\xFEw\0"sv, "\\xFF\\xFEw\\x00"},
         {"\u200B", "\\u200B"},
+        {"key\u200F", "key\\u200F"},
+        {"\u2010", "\u2010"},
         {"line\u2028end", "line\\u2028end"},
         {"\u0301e", "\\u0301e"},
         {"e\u0301", "e\u0301"},
@@ -79,7 +81,8 @@ TEST(Strings, EditDistancesCountCharactersUpToTheirLimit) {
         {"straße", "strasse", 2, 2},
         {"", "abc", 5, 3},
         {"abc", "", 1, 2},
-        {"ab", "ba", 2, 2},
+        {"ab", "ba", 2, 1},  // two neighbours swapped are one slip
+        {"wiat", "wait", 1, 1},
         {"\xFF", "\xFE", 1, 1},
         {"Köln", "Kln", 1, 1},         // two bytes apart, and one character
         {"xyrocket", "rocket", 2, 2},  // what the band's first column holds, up to the limit

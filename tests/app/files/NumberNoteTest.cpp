@@ -1,0 +1,125 @@
+#include <regex>
+
+#include <fmt/core.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "app/Program.h"
+#include "app/tour/Tour.h"
+#include "engine/core/FileError.h"
+#include "support/TempFolder.h"
+
+namespace app {
+namespace {
+
+using testing::HasSubstr;
+
+enum class Kind { Scene, Room, Tour };
+
+/// A mistake that an author made, what the program tells of it, and what the author meant, which it must take. An
+/// empty `meant` is one that the message must not guess: it writes no number.
+struct Slip {
+    Kind kind;
+    std::string_view file;  ///< with {} where the author's value stands
+    std::string written;
+    std::string told;
+    std::string meant;
+};
+
+void PrintTo(const Slip& slip, std::ostream* out) {
+    *out << slip.written;
+}
+
+constexpr std::string_view Position = R"({{ "objects": [ {{ "position": [{}, 0, 0] }} ] }})";
+constexpr std::string_view Scale = R"({{ "objects": [ {{ "scale": {} }} ] }})";
+constexpr std::string_view Volume =
+    R"({{ "objects": [ {{ "components": {{ "AudioSource": {{ "volume": {} }} }} }} ] }})";
+constexpr std::string_view Fill = R"({{ "objects": [ {{ "components": {{ "RoomFill": {{ {} }} }} }} ] }})";
+constexpr std::string_view RoomHeight = R"({{ "corners": [[0, 0], [4, 0], [4, 4], [0, 4]], "height": {} }})";
+constexpr std::string_view Line = "{}";
+
+const Slip Slips[] = {
+    // A unit is turned into the field's own, or the field is said to have none.
+    {Kind::Scene, Fill, R"("maxLevel": "30 cm")", R"(found "30 cm": a length stands alone, in metres: write 0.3)",
+     R"("maxLevel": 0.3)"},
+    {Kind::Scene, Fill, R"("maxLevel": 30 cm)", "a length stands alone, in metres: write 0.3, not 30 cm",
+     R"("maxLevel": 0.3)"},
+    {Kind::Scene, Position, R"("-90 cm")", R"(found "-90 cm": a length stands alone, in metres: write -0.9)", "-0.9"},
+    {Kind::Room, RoomHeight, R"("270 cm")", R"(found "270 cm": a length stands alone, in metres: write 2.7)", "2.7"},
+    {Kind::Scene, Scale, R"("42 mm")", R"(found "42 mm": this number is a factor, and has no unit)", ""},
+    {Kind::Scene, Scale, "42 mm", "this number is a factor, and has no unit: write the factor that was meant", ""},
+    {Kind::Scene, Volume, R"("50 %")", R"(found "50 %": a share stands alone, as a fraction from 0 to 1: write 0.5)",
+     "0.5"},
+    {Kind::Scene, Volume, "50%", "a share stands alone, as a fraction from 0 to 1: write 0.5, not 50%", "0.5"},
+    {Kind::Tour, Line, "wait 500ms", R"(found "500ms": a time stands alone, in seconds: write 0.5, not 500ms)",
+     "wait 0.5"},
+    {Kind::Tour, Line, "wait 1min", "a time stands alone, in seconds: write 60, not 1min", "wait 60"},
+    {Kind::Tour, Line, "wait 0.5s", "a time stands alone, in seconds: write 0.5, not 0.5s", "wait 0.5"},
+    {Kind::Tour, Line, "wait 500 ms", R"(found "ms": a time stands alone, in seconds: write 0.5, not 500 ms)",
+     "wait 0.5"},
+    {Kind::Tour, Line, "move 0 1.4 0 90deg 0 1", "an angle stands alone, in degrees: write 90", "move 0 1.4 0 90 0 1"},
+    // What is no number, or no number in range, is not made one.
+    {Kind::Scene, Position, R"("4 2 cm")", "found \"4 2 cm\"\n", ""},
+    {Kind::Scene, Position, "4_2", "4_2 is no number", ""},
+    {Kind::Tour, Line, "wait 1e999", "found \"1e999\", which lies outside that range\n", ""},
+    // The author's own number, written as the files take it.
+    {Kind::Scene, Position, "01", "a number does not begin with 0: write 1, not 01", "1"},
+    {Kind::Scene, Position, "-007.5", "a number does not begin with 0: write -7.5, not -007.5", "-7.5"},
+    {Kind::Scene, Position, "00.25", "a number does not begin with 0: write 0.25, not 00.25", "0.25"},
+    {Kind::Scene, Position, "0x10", "a number is written in decimal: write 16, not 0x10", "16"},
+    {Kind::Scene, Scale, "0,3", "a number takes a point, not a comma: write 0.3, not 0,3", "0.3"},
+    {Kind::Scene, Position, ".3", "a number begins with a digit: write 0.3, not .3", "0.3"},
+    {Kind::Scene, Position, "\u22120.9", "a typographic minus, as a word processor writes it: write -0.9", "-0.9"},
+    {Kind::Scene, Fill, R"("useScannedFloor": "false")",
+     R"(found "false": take the quotes away, as true and false stand without them)", R"("useScannedFloor": false)"},
+    {Kind::Tour, Line, "tap 0.2, 0.42", R"(found "0.2,": leave the comma out, as the numbers of a step stand apart)",
+     "tap 0.2 0.42"},
+    {Kind::Tour, Line, "wiat 1", R"(found "wiat", perhaps a slip for "wait")", "wait 1"},
+};
+
+class NumberSlip : public testing::TestWithParam<Slip> {
+protected:
+    /// The status, with what the program told in `told`.
+    ExitStatus Run(const std::string& value, std::string& told) {
+        const Slip& slip = GetParam();
+        const std::string text = fmt::format(fmt::runtime(slip.file), value);
+        std::vector<std::string> arguments{"omvira", "--headless", "--out", folder.Path()};
+        if (slip.kind == Kind::Scene) arguments.push_back(folder.Write("scene.json", text));
+        if (slip.kind == Kind::Room) arguments.insert(arguments.end(), {"--ar", folder.Write("room.json", text)});
+        if (slip.kind == Kind::Tour) {
+            arguments.insert(arguments.end(),
+                             {folder.Write("scene.json", "{}"), "--tour", folder.Write("a.tour", text)});
+        }
+        std::vector<const char*> pointers;
+        for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+        testing::internal::CaptureStderr();
+        const ExitStatus status = RunProgram(pointers);
+        told = testing::internal::GetCapturedStderr();
+        return status;
+    }
+
+    TempFolder folder;
+};
+
+TEST_P(NumberSlip, TellsWhatWasMeantAndTakesIt) {
+    const Slip& slip = GetParam();
+    std::string told;
+    EXPECT_EQ(Run(slip.written, told), InputRefused);
+    EXPECT_THAT(told, HasSubstr(slip.told));
+    if (slip.meant.empty()) {
+        static const std::regex writesNumber("write -?[0-9]");
+        EXPECT_FALSE(std::regex_search(told.substr(told.find(slip.told)), writesNumber)) << told;
+        return;
+    }
+    if (slip.kind == Kind::Tour) {
+        // Played, a wait of a minute would take long: read is enough, as each step is read before any plays.
+        EXPECT_NO_THROW(Tour(slip.meant, "a.tour")) << slip.meant;
+        return;
+    }
+    EXPECT_EQ(Run(slip.meant, told), Success) << told;
+}
+
+INSTANTIATE_TEST_SUITE_P(Slips, NumberSlip, testing::ValuesIn(Slips));
+
+}  // namespace
+}  // namespace app
