@@ -34,7 +34,8 @@ constexpr std::string_view Position = R"({{ "objects": [ {{ "position": [{}, 0, 
 constexpr std::string_view Scale = R"({{ "objects": [ {{ "scale": {} }} ] }})";
 constexpr std::string_view Volume =
     R"({{ "objects": [ {{ "components": {{ "AudioSource": {{ "volume": {} }} }} }} ] }})";
-constexpr std::string_view Fill = R"({{ "objects": [ {{ "components": {{ "RoomFill": {{ {} }} }} }} ] }})";
+constexpr std::string_view Fill =
+    R"({{ "objects": [ {{ "components": {{ "ModulePlacement": {{}}, "RoomFill": {{ {} }} }} }} ] }})";
 constexpr std::string_view RoomHeight = R"({{ "corners": [[0, 0], [4, 0], [4, 4], [0, 4]], "height": {} }})";
 constexpr std::string_view Line = "{}";
 
