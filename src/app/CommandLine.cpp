@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <limits>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -34,8 +33,20 @@ std::optional<std::string_view> ExpectedValueOf(std::string_view name) {
     return entry->second;
 }
 
-/// The options that only the command line gives: a tour's first line says how to play that tour, and no more.
-constexpr std::string_view CommandLineOnly[] = {"--tour", "--list", "--help"};
+/// The options that only the command line gives, and why: a tour's first line says how to play that tour, and no more.
+/// A tour may come from anyone, so it does not choose where its files go.
+constexpr std::pair<std::string_view, std::string_view> CommandLineOnly[] = {
+    {"", "the command line names the scene and the tour"},
+    {"--tour", "the command line names the scene and the tour"},
+    {"--list", "the command line names the scene and the tour"},
+    {"--help", "the command line names the scene and the tour"},
+    {"--out", "only the command line chooses where a tour writes"},
+};
+
+/// The system would end the word at the NUL, and use another file or name than the one given.
+bool HoldsNul(std::string_view word) {
+    return word.find('\0') != std::string_view::npos;
+}
 
 /// One option as it was given, or the scene when `name` is empty.
 struct Given {
@@ -144,6 +155,10 @@ private:
             source.Refuse(fmt::format("{}: expected {}, found the option {}", name, *expected, Shown(value)));
         }
         if (IsBlank(value)) source.Refuse(fmt::format("{}: expected {}, found an empty text", name, *expected));
+        if (HoldsNul(value)) {
+            source.Refuse(
+                fmt::format("{}: expected {}, found \"{}\", which holds a NUL byte", name, *expected, Shown(value)));
+        }
         if (name == "--size" && !TryParseSize(value)) {
             source.Refuse(fmt::format("--size: expected {}, found \"{}\"", *expected, Shown(value)));
         }
@@ -151,6 +166,12 @@ private:
     }
 
     void AddScene(const std::string& word, const std::string& before) {
+        if (HoldsNul(word)) {
+            source.Refuse(
+                fmt::format("\"{}\": expected a scene file, or the name of a shipped scene, found a name "
+                            "that holds a NUL byte",
+                            Shown(word)));
+        }
         const auto scene = std::ranges::find(given, "", &Given::name);
         if (scene == given.end()) return Add({"", word});
 
@@ -232,11 +253,12 @@ std::vector<Given> ReadTourArguments(std::span<const std::string> words, const s
     const Source source{tourName};
     std::vector<Given> given = Read(words, source);
     for (const auto& [name, value] : given) {
-        if (name.empty() || std::ranges::find(CommandLineOnly, name) != std::end(CommandLineOnly)) {
+        const auto only = std::ranges::find(CommandLineOnly, name, [](const auto& entry) { return entry.first; });
+        if (only != std::end(CommandLineOnly)) {
             source.Refuse(
                 fmt::format("\"{}\": expected only options that say how to play this tour, such as --ar "
-                            "or --size; the command line names the scene and the tour",
-                            Shown(name.empty() ? value : name)));
+                            "or --size; {}",
+                            Shown(name.empty() ? value : name), only->second));
         }
     }
     return given;
@@ -281,7 +303,7 @@ Options JoinTourArguments(std::span<const char* const> arguments, std::span<cons
     if (std::ranges::any_of(fromTour, IsDevice) && !NameSameDevice(fromTour, given)) {
         const std::string used = DeviceOf(given);
         Log::Warning(fmt::format("The first line of {} asks for {}, and the command line for {}: {} is used.",
-                                 Shown(tourName, std::numeric_limits<int>::max()), DeviceOf(fromTour), used, used));
+                                 ShownPath(tourName), DeviceOf(fromTour), used, used));
     }
     return Parse(given).value();
 }
