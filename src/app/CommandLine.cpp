@@ -34,12 +34,13 @@ std::optional<std::string_view> ExpectedValueOf(std::string_view name) {
 }
 
 /// The options that only the command line gives, and why: a tour's first line says how to play that tour, and no more.
-/// A tour may come from anyone, so it does not choose where its files go.
+/// A tour may come from anyone, so it does not choose where its files go either.
+constexpr std::string_view NamesSceneAndTour = "the command line names the scene and the tour";
 constexpr std::pair<std::string_view, std::string_view> CommandLineOnly[] = {
-    {"", "the command line names the scene and the tour"},
-    {"--tour", "the command line names the scene and the tour"},
-    {"--list", "the command line names the scene and the tour"},
-    {"--help", "the command line names the scene and the tour"},
+    {"", NamesSceneAndTour},
+    {"--tour", NamesSceneAndTour},
+    {"--list", NamesSceneAndTour},
+    {"--help", NamesSceneAndTour},
     {"--out", "only the command line chooses where a tour writes"},
 };
 

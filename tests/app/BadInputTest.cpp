@@ -623,7 +623,7 @@ TEST_F(BadInput, ATourIsReadWholeBeforeItPlays) {
 TEST_F(BadInput, ATourWritesOnlyIntoTheOutputFolder) {
     const TempFolder elsewhere;
     const std::string victim = elsewhere.Write("victim.txt", "kept");
-    ExpectTourRefusals({{"# args: --out " + elsewhere.Path() + "\nreport victim.txt",
+    ExpectTourRefusals({{"# args: --out " + elsewhere.Path() + "\nreport first.txt",
                          R"(a.tour: line 1: "--out": expected only options that say how to play this tour, such as )"
                          "--ar or --size; only the command line chooses where a tour writes"}},
                        InputRefused);
@@ -696,10 +696,23 @@ TEST_F(BadInput, ALongNameOrPathIsQuotedShort) {
                                   std::string(100000, 'x') + R"(" } ] })");
     ExpectSceneRefusals(
         {{WithObject(R"("model": "long.gltf")"), std::string(60, 'x') + ": expected a file that can be read"}});
+
+    // The line that a tour passed with names it by the end of its path too.
+    std::string longPath;
+    for (int i = 0; i < 15; ++i) longPath += std::string(200, 'p') + "/";
+    const std::string tour = folder.Write(longPath + "a.tour", "wait 0.1");
+    const std::string scene = folder.Write("scene.json", "{}");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", scene.c_str(), "--tour", tour.c_str()}),
+              Success);
+    const std::string output = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(output.ends_with("ppp/a.tour passed, and took no pictures\n")) << output.substr(output.size() - 100);
 }
 
 TEST_F(BadInput, AStepThatFailsEndsWithStatusOneAndItsLine) {
     folder.Write("taken/file", "");
+    const std::string longFolder(150, 'd');
+    folder.Write(longFolder + "/taken/file", "");
     ExpectTourRefusals(
         {{"wait 0.1\r\nexpect \"never shown\"", R"(a.tour: line 2: expected "never shown" in the HUD)"},
          {R"(expect-not "Clear")", R"(expected no "Clear" in the HUD)"},
@@ -713,7 +726,9 @@ TEST_F(BadInput, AStepThatFailsEndsWithStatusOneAndItsLine) {
          {"report taken", "taken: expected a file that can be created"},
          {"picture taken/file/a.png",
           R"(line 1: taken/file/a.png: expected a file that can be created, but "taken/file" is a file, )"
-          "not a folder"}},
+          "not a folder"},
+         {"report " + longFolder + "/taken",
+          "line 1: " + std::string(40, 'd') + "…: expected a file that can be created"}},
         TourFailed);
 }
 
