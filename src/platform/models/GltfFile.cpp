@@ -24,8 +24,9 @@ bool ReadBesideModel(std::vector<unsigned char>* out, std::string*, const std::s
         file.Refuse("uri \"" + Shown(uri) + "\"", "a file in the model's own folder");
     }
     // The system would end the name at the NUL, and read another file than the one named.
-    if (uri.find('\0') != std::string::npos)
+    if (uri.find('\0') != std::string::npos) {
         file.Refuse("uri \"" + Shown(uri) + "\"", "a file name without a NUL byte");
+    }
     const std::string bytes =
         ReadFile((std::filesystem::path(file.Path()).parent_path() / relative).string(), FileOfModel);
     out->assign(bytes.begin(), bytes.end());
