@@ -117,6 +117,8 @@ TEST_F(Recorded, RefusesBadFilesNamingTheFileAndTheLine) {
         {"b.png", DepthPng(32, 24).substr(0, 200), "b.png: the image is damaged or cut short"},
         {"b.png", vast, "b.png: expected at most 8192 pixels a side"},
         {"depth.txt", "1 a.png\n2 " + std::string(5000, 'x'), "xxxxxxxx…: expected a file that can be read"},
+        {"depth.txt", std::string("1 a.png\n2 b.png\0x", 17),
+         R"(depth.txt: line 2: expected a file name without a NUL byte, found "b.png\x00x")"},
         {"groundtruth.txt", "1700000002 0 nan 0 0 0 0 1", "groundtruth.txt: line 1: expected a number"},
         {"groundtruth.txt", "1700000002 0 0 0 0 0 0 0", "groundtruth.txt: line 1: expected a quaternion"},
         {"groundtruth.txt", "1700000000 0 0 0 0 0 0 1", "groundtruth.txt: line 1: the poses end here"},

@@ -78,6 +78,10 @@ std::vector<Recording::TimedFile> ReadImageList(const std::filesystem::path& lis
                                                 const std::function<void(const std::string&)>& tryImage) {
     std::vector<Recording::TimedFile> files;
     for (const ListLine& line : ReadTimedLines(list, "seconds path")) {
+        // The system would end the name at the NUL, and read another file than the one named.
+        if (line.words[1].find('\0') != std::string::npos) {
+            line.Refuse("expected a file name without a NUL byte, found \"" + Shown(line.words[1]) + "\"");
+        }
         files.push_back({line.Number(0), list.parent_path() / line.words[1]});
         try {
             tryImage(files.back().path);
