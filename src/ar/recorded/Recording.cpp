@@ -15,7 +15,6 @@ constexpr float MaxImageSide = 8192.0f;      ///< pixels
 constexpr float MaxCoordinate = 100000.0f;   ///< metres
 constexpr float UnitLengthTolerance = 0.1f;  ///< of a rotation's quaternion
 constexpr double MaxUnposedSeconds = 1.0;    ///< by which the depth images may outlast the poses
-constexpr int MaxPathShown = 160;            ///< characters; more than the path of any real recording's file
 
 template <int N>
 VectorN<N> NumbersAt(const ListLine& line, int firstWord) {
@@ -86,11 +85,8 @@ std::vector<Recording::TimedFile> ReadImageList(const std::filesystem::path& lis
         try {
             tryImage(files.back().path);
         } catch (const FileError& error) {
-            // The path comes from the list, so it is quoted short, as the list's other words are.
-            const std::string& path = files.back().path;
-            const std::string_view problem(error.what());
-            line.Refuse(problem.starts_with(path) ? Shown(path, MaxPathShown) + std::string(problem.substr(path.size()))
-                                                  : std::string(problem));
+            // The path comes from the list, and the error quotes it short, as the list's other words are.
+            line.Refuse(error.what());
         }
     }
     return files;
