@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <limits>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -34,8 +33,21 @@ std::optional<std::string_view> ExpectedValueOf(std::string_view name) {
     return entry->second;
 }
 
-/// The options that only the command line gives: a tour's first line says how to play that tour, and no more.
-constexpr std::string_view CommandLineOnly[] = {"--tour", "--list", "--help"};
+/// The options that only the command line gives, and why: a tour's first line says how to play that tour, and no more.
+/// A tour may come from anyone, so it does not choose where its files go either.
+constexpr std::string_view NamesSceneAndTour = "the command line names the scene and the tour";
+constexpr std::pair<std::string_view, std::string_view> CommandLineOnly[] = {
+    {"", NamesSceneAndTour},
+    {"--tour", NamesSceneAndTour},
+    {"--list", NamesSceneAndTour},
+    {"--help", NamesSceneAndTour},
+    {"--out", "only the command line chooses where a tour writes"},
+};
+
+/// The system would end the word at the NUL, and use another file or name than the one given.
+bool HoldsNul(std::string_view word) {
+    return word.find('\0') != std::string_view::npos;
+}
 
 /// One option as it was given, or the scene when `name` is empty.
 struct Given {
@@ -147,6 +159,10 @@ private:
             source.Refuse(fmt::format("{}: expected {}, found the option {}", name, *expected, Shown(value)));
         }
         if (IsBlank(value)) source.Refuse(fmt::format("{}: expected {}, found an empty text", name, *expected));
+        if (HoldsNul(value)) {
+            source.Refuse(
+                fmt::format("{}: expected {}, found \"{}\", which holds a NUL byte", name, *expected, Shown(value)));
+        }
         if (name == "--size" && !TryParseSize(value)) {
             source.Refuse(fmt::format("--size: expected {}, found \"{}\"", *expected, Shown(value)));
         }
@@ -158,6 +174,12 @@ private:
             source.Refuse(
                 "the scene: expected a scene file, or the name of a shipped scene (see --list), found an "
                 "empty text");
+        }
+        if (HoldsNul(word)) {
+            source.Refuse(
+                fmt::format("\"{}\": expected a scene file, or the name of a shipped scene, found a name "
+                            "that holds a NUL byte",
+                            Shown(word)));
         }
         const auto scene = std::ranges::find(given, "", &Given::name);
         if (scene == given.end()) return Add({"", word});
@@ -241,11 +263,13 @@ std::vector<Given> ReadTourArguments(std::span<const std::string> words, const s
     const Source source{tourName};
     std::vector<Given> given = Read(words, source);
     for (const Given& option : given) {
-        if (option.name.empty() || std::ranges::find(CommandLineOnly, option.name) != std::end(CommandLineOnly)) {
+        const auto only =
+            std::ranges::find(CommandLineOnly, option.name, [](const auto& entry) { return entry.first; });
+        if (only != std::end(CommandLineOnly)) {
             source.Refuse(
                 fmt::format("\"{}\": expected only options that say how to play this tour, such as --ar "
-                            "or --size; the command line names the scene and the tour",
-                            Shown(option.name.empty() ? option.value : option.Written())));
+                            "or --size; {}",
+                            Shown(option.name.empty() ? option.value : option.Written()), only->second));
         }
     }
     return given;
@@ -299,7 +323,7 @@ Options JoinTourArguments(std::span<const char* const> arguments, std::span<cons
     if (std::ranges::any_of(fromTour, IsDevice) && !NameSameDevice(fromTour, given)) {
         const std::string used = DeviceOf(given);
         Log::Warning(fmt::format("The first line of {} asks for {}, and the command line for {}: {} is used.",
-                                 Shown(tourName, std::numeric_limits<int>::max()), DeviceOf(fromTour), used, used));
+                                 ShownPath(tourName), DeviceOf(fromTour), used, used));
     }
     return Parse(given).value();
 }

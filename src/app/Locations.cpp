@@ -33,6 +33,9 @@ bool IsFolder(const fs::path& path) {
 void RefuseOddPath(const std::string& pathOrName, std::string_view expected) {
     std::error_code error;
     const fs::file_type type = fs::status(pathOrName, error).type();
+    if (error == std::errc::too_many_symbolic_link_levels) {
+        throw engine::FileError(pathOrName, "", fmt::format("expected {}, found a loop of links", expected));
+    }
     if (type == fs::file_type::none || type == fs::file_type::not_found || type == fs::file_type::directory) return;
     throw engine::FileError(pathOrName, "", fmt::format("expected {}, found {}", expected, engine::FileTypeName(type)));
 }

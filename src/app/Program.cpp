@@ -14,6 +14,7 @@
 #include "app/tour/TourPlayer.h"
 #include "engine/core/FileError.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Profiler.h"
 #include "engine/core/Strings.h"
 
@@ -24,9 +25,11 @@ namespace {
 constexpr std::string_view SceneCheck = "wait 1";
 
 /// The program's own line is shown whole, but a name from the command line in it may hold anything: a control
-/// character in it must not steer the terminal.
+/// character in it must not steer the terminal, nor a long one flood it.
 void Say(std::string_view line) {
-    fmt::print(stderr, "omvira: {}\n", Shown(line, std::numeric_limits<int>::max()));
+    constexpr std::string_view Prefix = "omvira: ";
+    const std::string shown = Shown(line, std::numeric_limits<int>::max());
+    fmt::print(stderr, "{}{}\n", Prefix, CutToBytes(shown, Log::MaxLineBytes - Prefix.size() - 1));
 }
 
 /// A tour is named from where the program starts, not from the lesson's folder as a room may be. Where a tour that is
@@ -49,7 +52,7 @@ std::string ReadTour(const Options& options) {
         throw engine::FileError(options.tour, "",
                                 fmt::format("expected a file that can be read, found none here; the lesson's folder "
                                             "has one: write --tour {}",
-                                            beside->string()));
+                                            ShownPath(beside->string())));
     }
     return ReadFile(options.tour, FileKinds::Tour);
 }
@@ -78,7 +81,7 @@ void PlayTour(std::span<const char* const> arguments, const Options& options) {
 }
 
 ExitStatus Fail(ExitStatus status, const std::exception& error) {
-    Say(error.what());
+    Say(Log::Explained(error));
     return status;
 }
 

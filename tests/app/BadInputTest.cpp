@@ -152,7 +152,7 @@ TEST_F(BadInput, TextThatIsNoJsonIsToldInPlainWords) {
         {WithObject(R"("position": [1 null, 0])"), "line 1, column 32: expected a comma here, between two entries"},
         {"{ \"objects\": [ {\n  \"name\": \"A\",\n  \"name\": \"B\" } ] }",
          R"(line 3, column 3, objects[0].name: expected each key only once, and "name" stands at line 2, column 3 too)"},
-        {std::string(100000, '['), "line 1, column 65: expected at most 64 levels of nesting"},
+        {std::string(100000, '['), "line 1, column 81: expected at most 80 levels of nesting"},
         {R"({ "objects": [ { "name": "Mond über Köln", "primitive": cube } ] })",
          "line 1, column 57: a text stands in double quotes"},
     });
@@ -192,6 +192,7 @@ TEST_F(BadInput, WhatAFileHoldsIsQuotedShortAndVisible) {
         {WithObject(R"("primitive": "\u001B[2J")"), R"(found "\x1B[2J")"},
         {R"({ "\u001B[2J": 0 })", R"(line 1, column 3, \x1B[2J: unknown key)"},
         {"{ \"objects\u200B\": [] }", R"(line 1, column 3, objects\u200B: unknown key)"},
+        {"{ \"objects\U000E0041\u061C\u180E\": [] }", R"(line 1, column 3, objects\uE0041\u061C\u180E: unknown key)"},
         {"{ \"objects\": [] \u2028 }",
          R"(line 1, column 17: expected a comma or a }, found an invisible character, \u2028)"},
         {WithObject("\"primitive\": \x1B[2Jcube"), R"(found an invisible control character, \x1B)"},
@@ -644,6 +645,22 @@ TEST_F(BadInput, AnOddPathSaysWhatStandsThere) {
     ExpectRefusal({"--tour", "/dev/zero"}, "/dev/zero: expected a tour, found a device");
     ExpectRefusal({"/dev/zero"}, "/dev/zero: expected a scene file, found a device");
     ExpectRefusal({"--ar", folder.PathOf("pipe")}, "pipe: expected a room file, found a pipe");
+    std::filesystem::create_symlink("loop.json", folder.PathOf("loop.json"));
+    ExpectRefusal({folder.PathOf("loop.json")}, "loop.json: expected a scene file, found a loop of links");
+}
+
+/// Each object in a list of children takes two levels of the file, and the reference counts objects.
+TEST_F(BadInput, ObjectsNestInAtMost32Levels) {
+    const auto nested = [](int levels) {
+        std::string text = R"({ "objects": [ )";
+        for (int i = 1; i < levels; ++i) text += R"({ "children": [ )";
+        text += R"({ "position": [0, 0, 0], "components": { "InfoCard": { "info": { "title": "Deep" } } } })";
+        for (int i = 1; i < levels; ++i) text += " ] }";
+        return text + " ] }";
+    };
+    const std::string taken = folder.Write("scene.json", nested(32));
+    EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", taken.c_str()}), Success);
+    ExpectSceneRefusals({{nested(33), "expected at most 32 levels of objects"}});
 }
 
 /// Root reads everything, so this runs only for other users.
@@ -735,12 +752,119 @@ TEST_F(BadInput, ATourIsReadWholeBeforeItPlays) {
          {"key W 1 sec", R"(found "sec": a time stands alone, in seconds: write 1, not 1 sec)"},
          {"picture a/../../a.png", "expected a file name within the output folder"},
          {"report " + folder.PathOf("a.json"), "expected a file name within the output folder"},
-         {std::string("picture a\0b.png", 15), R"(expected a file name without a NUL byte, found "a\x00b.png")"}},
+         {std::string("picture a\0b.png", 15), R"(expected a file name without a NUL byte, found "a\x00b.png")"},
+         {std::string("expect \"a\0b\"", 12), R"(line 1: expected a text without a NUL byte, found "a\x00b")"},
+         {"wait 3600\nwait 3600.0001", R"(line 2: expected seconds from 0 to 3600, found "3600.0001")"},
+         {std::string("w\0a\0i\0t\0 \0"
+                      "1\0",
+                      12),
+          "line 1: expected a text in UTF-8, found one in UTF-16"},
+         {std::string("\0w\0a\0i\0t\0 \0"
+                      "1",
+                      12),
+          "line 1: expected a text in UTF-8, found one in UTF-16"},
+         // The system takes at most 255 bytes for a name between slashes.
+         {fmt::format("report {}\nreport {}", std::string(255, 'a'), std::string(256, 'a')),
+          "line 2: expected a shorter file name (the system takes at most 255 bytes between slashes), found \"" +
+              std::string(40, 'a') + "…\""},
+         {"picture " + std::string(300, 'b') + "/a.png", "line 1: expected a shorter file name"}},
         InputRefused);
+}
+
+/// A tour may come from anyone: only the command line says where its files go, and no link leads them elsewhere.
+TEST_F(BadInput, ATourWritesOnlyIntoTheOutputFolder) {
+    const TempFolder elsewhere;
+    const std::string victim = elsewhere.Write("victim.txt", "kept");
+    ExpectTourRefusals({{"# args: --out " + elsewhere.Path() + "\nreport first.txt",
+                         R"(a.tour: line 1: "--out": expected only options that say how to play this tour, such as )"
+                         "--ar or --size; only the command line chooses where a tour writes"}},
+                       InputRefused);
+
+    std::filesystem::create_directory_symlink(elsewhere.Path(), folder.PathOf("link"));
+    std::filesystem::create_symlink(victim, folder.PathOf("victim.txt"));
+    std::filesystem::create_symlink(elsewhere.PathOf("new.png"), folder.PathOf("new.png"));
+    std::filesystem::create_directory_symlink(folder.PathOf("nowhere"), folder.PathOf("dangling"));
+    ExpectTourRefusals(
+        {{"picture link/pwn.png",
+          R"(link/pwn.png: expected a file within the output folder, but "link" is a link that leads out of it)"},
+         {"report link/deeper/pwn.json", R"(but "link" is a link that leads out of it)"},
+         {"report victim.txt", R"(victim.txt: expected a file within the output folder, but "victim.txt" is a link)"},
+         {"picture new.png", R"(but "new.png" is a link that leads nowhere)"},
+         {"picture dangling/a.png", R"(but "dangling" is a link that leads nowhere)"}},
+        TourFailed);
+    EXPECT_EQ(engine::ReadFile(victim), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.Path()), {}), 1);
+
+    // A link that stays within the folder leads nowhere else.
+    std::filesystem::create_directory(folder.PathOf("pictures"));
+    std::filesystem::create_directory_symlink(folder.PathOf("pictures"), folder.PathOf("within"));
+    const std::string scene = folder.Write("scene.json", "{}");
+    const std::string tour = folder.Write("within.tour", "picture within/a.png");
+    EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", "--out", folder.Path().c_str(), scene.c_str(),
+                                                  "--tour", tour.c_str()}),
+              Success);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.PathOf("pictures/a.png")));
+}
+
+/// A NUL byte would end the name where the system reads it, and a message where it is printed.
+TEST_F(BadInput, ANulByteInAValueIsRefusedWithItsPlace) {
+    using namespace std::literals;
+    ExpectTourRefusals(
+        {{"# args: --ar class\0room\nwait 1"s,
+          R"(a.tour: line 1: --ar: expected a room file, the name of a shipped room or a recording's folder, found )"
+          R"("class\x00room", which holds a NUL byte)"},
+         {"# args: --camera /etc/hostname\0.mp4\nwait 1"s,
+          R"(a.tour: line 1: --camera: expected a video file, found "/etc/hostname\x00.mp4", which holds a NUL byte)"},
+         {"# args: --size=720x1280\0\nwait 1"s,
+          R"(line 1: --size: expected WIDTHxHEIGHT, each from 64 to 8192, found "720x1280\x00", which holds a NUL byte)"},
+         {"# args: class\0room\nwait 1"s, R"(line 1: "class\x00room": expected a scene file, or the name of a shipped )"
+                                          "scene, found a name that holds a NUL byte"}},
+        InputRefused);
+    folder.Write("m.bin", "0000");
+    folder.Write("nul.gltf",
+                 R"({ "asset": { "version": "2.0" }, "buffers": [ { "byteLength": 4, "uri": "m.bin\u0000x" } ] })");
+    ExpectSceneRefusals({
+        {WithObject(R"("name": "a\u0000b")"),
+         R"(objects[0].name: expected a text without a NUL character, found "a\x00b")"},
+        {WithObject(R"("model": "nul.gltf\u0000x")"), R"(objects[0].model: expected a text without a NUL character)"},
+        {WithObject(R"("model": "nul.gltf")"),
+         R"(nul.gltf: uri "m.bin\x00x": expected a file name without a NUL byte)"},
+    });
+}
+
+/// Every line is short, whatever it quotes: a name or a path is shown with its start and its end.
+TEST_F(BadInput, ALongNameOrPathIsQuotedShort) {
+    const std::string longRoom(131000, 'r');
+    const std::string shownRoom = std::string(40, 'r') + "…" + std::string(60, 'r');
+    ExpectRefusal({"--ar", longRoom}, shownRoom + ": expected a room file");
+    ExpectTourRefusals(
+        {{"# args: --ar " + std::string(10 << 20, 'r') + "\nwait 1", shownRoom + ": expected a room file"}},
+        InputRefused);
+    ExpectRefusal({std::string(2000, 's')},
+                  std::string(40, 's') + "…" + std::string(60, 's') + ": expected a scene file");
+    const std::string deep = folder.Path() + "/" + std::string(4000, 'd') + "/a.tour";
+    ExpectRefusal({"--tour", deep}, "ddd/a.tour: expected a file that can be read");
+    folder.Write("long.gltf", R"({ "asset": { "version": "2.0" }, "buffers": [ { "byteLength": 4, "uri": ")" +
+                                  std::string(100000, 'x') + R"(" } ] })");
+    ExpectSceneRefusals(
+        {{WithObject(R"("model": "long.gltf")"), std::string(60, 'x') + ": expected a file that can be read"}});
+
+    // The line that a tour passed with names it by the end of its path too.
+    std::string longPath;
+    for (int i = 0; i < 15; ++i) longPath += std::string(200, 'p') + "/";
+    const std::string tour = folder.Write(longPath + "a.tour", "wait 0.1");
+    const std::string scene = folder.Write("scene.json", "{}");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", scene.c_str(), "--tour", tour.c_str()}),
+              Success);
+    const std::string output = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(output.ends_with("ppp/a.tour passed, and took no pictures\n")) << output.substr(output.size() - 100);
 }
 
 TEST_F(BadInput, AStepThatFailsEndsWithStatusOneAndItsLine) {
     folder.Write("taken/file", "");
+    const std::string longFolder(150, 'd');
+    folder.Write(longFolder + "/taken/file", "");
     ExpectTourRefusals(
         {{"wait 0.1\r\nexpect \"never shown\"", R"(a.tour: line 2: expected "never shown" in the HUD)"},
          {R"(expect-not "Clear")", R"(expected no "Clear" in the HUD)"},
@@ -757,8 +881,8 @@ TEST_F(BadInput, AStepThatFailsEndsWithStatusOneAndItsLine) {
          {"picture taken/file/a.png",
           R"(line 1: taken/file/a.png: expected a file that can be created, but "taken/file" is a file, )"
           "not a folder"},
-         {"report " + std::string(5000, 'a'),
-          "line 1: " + std::string(40, 'a') + "…: expected a file that can be created"}},
+         {"report " + longFolder + "/taken",
+          "line 1: " + std::string(40, 'd') + "…: expected a file that can be created"}},
         TourFailed);
 }
 

@@ -18,7 +18,7 @@ using Json = nlohmann::ordered_json;
 /// A parsed file of JSON with comments, which knows where each of its values stands.
 class JsonFile {
 public:
-    static constexpr std::size_t MaxNesting = 64;
+    static constexpr std::size_t MaxNesting = 80;  ///< as `JsonLayout` counts
 
     /// Throws a `FileError` for a file that is missing, too large for its kind, malformed, nested too deeply or gives a
     /// key twice.

@@ -58,7 +58,9 @@ private:
 /// message asks for one, by walking the text again, so a file that holds no mistake costs no more than its text.
 class JsonLayout {
 public:
-    static constexpr std::size_t MaxNesting = 64;
+    /// Lists and records within each other: room for 32 levels of objects, each a record in its parent's list of
+    /// children, and for what their components hold.
+    static constexpr std::size_t MaxNesting = 80;
 
     /// What is wrong at a place of the text.
     struct Mistake {

@@ -105,6 +105,8 @@ float JsonValue::AsFloat(Limits limits) {
 
 std::string JsonValue::AsText() {
     if (!IsText()) Refuse("a text");
+    // The system would end a name at the NUL, and use another file or name than the one written.
+    if (node->get_ref<const std::string&>().find('\0') != std::string::npos) Refuse("a text without a NUL character");
     return node->get<std::string>();
 }
 
@@ -160,7 +162,7 @@ std::shared_ptr<void> JsonValue::AsAsset(std::type_index type) {
 
 std::string JsonValue::AsPath() {
     const std::string written = AsText();
-    if (IsUrl(written) || written.find('\0') != std::string::npos) Refuse("the path of a local file");
+    if (IsUrl(written)) Refuse("the path of a local file");
 
     const std::filesystem::path named = std::filesystem::path(file->Path()).parent_path() / written;
     std::error_code error;

@@ -20,6 +20,10 @@
 namespace app {
 namespace {
 
+// Each level of objects takes two of the file, a record and its list of children, and the deepest fields of the
+// components some more: the file's limit must not refuse what this one allows.
+static_assert(JsonFile::MaxNesting >= 2 * ObjectBuilder::MaxDepth + 16);
+
 constexpr const char* DefaultName = "Object";
 /// A scale of 0 leaves nothing to see or tap.
 constexpr const char* NonZeroScale = "a scale other than 0 (1 keeps the size, 0.5 halves it)";
@@ -122,7 +126,7 @@ void ObjectBuilder::Fill(SceneObject& root, JsonValue description) {
 void ObjectBuilder::Build(SceneObject& object, const Layers& ownLayers, Inherited inherited) {
     if (++objectCount > MaxObjects) ownLayers.back().Fail(fmt::format("expected at most {} objects", MaxObjects));
     if (++inherited.depth > MaxDepth) {
-        ownLayers.back().Fail(fmt::format("expected at most {} levels of children", MaxDepth));
+        ownLayers.back().Fail(fmt::format("expected at most {} levels of objects", MaxDepth));
     }
 
     JsonRecord record(WithTemplates(object, ownLayers));

@@ -4,6 +4,7 @@
 
 #include "app/tour/TourLine.h"
 #include "engine/core/FileError.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
 namespace app {
@@ -11,9 +12,22 @@ namespace {
 
 constexpr std::string_view ArgumentsPrefix = "# args:";
 
-/// An editor that saves UTF-16 begins the file with its mark, and then every other byte is 0.
+/// Every other byte of a text in UTF-16 that stays within ASCII is 0, before or after each letter.
+bool LooksLikeUtf16(std::string_view text) {
+    constexpr std::size_t Looked = 64;  ///< bytes, at the start
+    text = text.substr(0, std::min(Looked, text.size() - text.size() % 2));
+    const auto zeroAt = [&](std::size_t first) {
+        for (std::size_t i = 0; i < text.size(); i += 2) {
+            if (text[i + first] != '\0' || text[i + 1 - first] == '\0') return false;
+        }
+        return !text.empty();
+    };
+    return zeroAt(0) || zeroAt(1);
+}
+
+/// An editor that saves UTF-16 begins the file with its mark, or else every other byte is 0.
 void ExpectUtf8(std::string_view text, const std::string& fileName) {
-    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") || LooksLikeUtf16(text)) {
         throw FileError(fileName, "line 1", "expected a text in UTF-8, found one in UTF-16: save the tour as UTF-8");
     }
 }
@@ -79,7 +93,7 @@ void Tour::Play(TourPlayer& player) const {
         try {
             step.action(player);
         } catch (const std::runtime_error& error) {
-            throw TourFailure(fmt::format("{}: {}", step.place, error.what()));
+            throw TourFailure(fmt::format("{}: {}", step.place, Log::Explained(error)));
         }
     }
 }

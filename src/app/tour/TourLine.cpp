@@ -71,15 +71,27 @@ std::size_t TourLine::Choice(std::span<const std::string_view> choices) {
     Refuse("one of " + QuotedList(choices), isWord ? SlipNote(words[next].text, choices) : "");
 }
 
+namespace {
+
+/// A limit as the message writes it, "3600" or "0.05", which a number as written is held to: 3600.0001 would be 3600
+/// as a float.
+double AsWritten(float limit) {
+    return TryParse<double>(fmt::format("{}", limit)).value();
+}
+
+}  // namespace
+
 template <class T>
 T TourLine::Numeric(std::string_view what, Limits limits, Quantity quantity) {
-    const std::optional<T> value = IsAtEnd() || IsAtQuotedText() ? std::nullopt : TryParse<T>(words[next].text);
-    if (!value || static_cast<float>(*value) < limits.min || static_cast<float>(*value) > limits.max) {
+    using Exact = std::conditional_t<std::is_floating_point_v<T>, double, T>;
+    const std::optional<Exact> value = IsAtEnd() || IsAtQuotedText() ? std::nullopt : TryParse<Exact>(words[next].text);
+    if (!value || static_cast<double>(*value) < AsWritten(limits.min) ||
+        static_cast<double>(*value) > AsWritten(limits.max)) {
         Refuse(fmt::format("{} from {} to {}", what, limits.min, limits.max),
                LiesOutside(limits) ? ", which lies outside that range" : NumberNote(quantity));
     }
     ++next;
-    return *value;
+    return static_cast<T>(*value);
 }
 
 float TourLine::Number(std::string_view what, Limits limits, Quantity quantity) {
@@ -103,6 +115,7 @@ float TourLine::Seconds() {
 
 std::string TourLine::QuotedText() {
     if (!IsAtQuotedText() || words[next].text.empty()) Refuse("a text in quotation marks");
+    if (words[next].text.find('\0') != std::string::npos) Refuse("a text without a NUL byte");
     return words[next++].text;
 }
 
@@ -118,7 +131,7 @@ void TourLine::ExpectEnd() const {
 bool TourLine::LiesOutside(Limits limits) const {
     if (IsAtEnd() || IsAtQuotedText() || NumberLength(words[next].text) != words[next].text.size()) return false;
     const std::optional<double> value = TryParse<double>(words[next].text);
-    return !value || *value < limits.min || *value > limits.max;
+    return !value || *value < AsWritten(limits.min) || *value > AsWritten(limits.max);
 }
 
 std::string TourLine::NumberNote(Quantity quantity) const {

@@ -204,11 +204,12 @@ void TourPlayer::SaveReport(const std::string& name) const {
 }
 
 std::string TourPlayer::PassedLine(std::string_view tourName) const {
-    if (picturesSaved == 0) return fmt::format("{} passed, and took no pictures", tourName);
-    const auto folder =
-        (std::filesystem::absolute(application.Options().outFolder) / "").lexically_normal().parent_path().string();
-    if (picturesSaved == 1) return fmt::format("{} passed; its picture is in {}", tourName, folder);
-    return fmt::format("{} passed; its {} pictures are in {}", tourName, picturesSaved, folder);
+    const std::string tour = ShownPath(tourName);
+    if (picturesSaved == 0) return fmt::format("{} passed, and took no pictures", tour);
+    const std::string folder = ShownPath(
+        (std::filesystem::absolute(application.Options().outFolder) / "").lexically_normal().parent_path().string());
+    if (picturesSaved == 1) return fmt::format("{} passed; its picture is in {}", tour, folder);
+    return fmt::format("{} passed; its {} pictures are in {}", tour, picturesSaved, folder);
 }
 
 namespace {
@@ -229,6 +230,29 @@ void ExpectFolders(const std::filesystem::path& outFolder, const std::string& na
     }
 }
 
+/// A tour may come from anyone: a link in the output folder must not lead its files out of it. Each link on the way is
+/// followed, and so each part of the way lies in the folder or under it.
+void ExpectNoLinkOut(const std::filesystem::path& outFolder, const std::string& name) {
+    namespace fs = std::filesystem;
+    fs::path way = outFolder;
+    fs::path written;
+    for (const auto& part : fs::path(name)) {
+        way /= part;
+        written /= part;
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(way, error))) continue;
+        const fs::path target = fs::canonical(way, error);
+        std::error_code folderError;
+        const fs::path within = target.lexically_relative(fs::canonical(outFolder, folderError));
+        if (error || folderError || within.empty() || *within.begin() == "..") {
+            throw FileError(Shown(name), "",
+                            fmt::format(R"(expected a file within the output folder, but "{}" is a link that leads )"
+                                        "{}",
+                                        Shown(written.string()), error ? "nowhere" : "out of it"));
+        }
+    }
+}
+
 }  // namespace
 
 /// The name comes from the tour, so a message quotes it short, as the tour's line is quoted.
@@ -236,6 +260,7 @@ void TourPlayer::Save(const std::string& name, std::string_view bytes) const {
     const std::filesystem::path outFolder = application.Options().outFolder;
     const auto path = outFolder / name;
     ExpectFolders(outFolder, name);
+    ExpectNoLinkOut(outFolder, name);
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::absolute(path).parent_path(), error);
     if (error) throw FileError(Shown(name), "", "expected a file that can be created, in folders that can be");
@@ -243,7 +268,7 @@ void TourPlayer::Save(const std::string& name, std::string_view bytes) const {
         WriteFile(path.string(), bytes);
     } catch (const FileError& failure) {
         // What the system found, without the whole path before it.
-        throw FileError(Shown(name), "", std::string(failure.what()).substr(path.string().size() + 2));
+        throw FileError(Shown(name), "", failure.Problem());
     }
 }
 

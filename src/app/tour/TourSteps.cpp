@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include <fmt/core.h>
+
 #include "app/tour/PhoneSteps.h"
 #include "app/tour/TourLine.h"
 #include "app/tour/TourPlayer.h"
@@ -14,6 +16,7 @@ namespace {
 constexpr Limits ScreenFraction{0.0f, 1.0f};
 constexpr Limits PinchFactor{0.05f, 20.0f};
 constexpr Limits ScrollNotches{-1000.0f, 1000.0f};
+constexpr std::size_t MaxNameBytes = 255;  ///< of a file's or a folder's own name
 
 Vector2 ReadScreenFraction(TourLine& line) {
     const float x = line.Number("a fraction of the screen", ScreenFraction, Quantity::Fraction);
@@ -28,6 +31,12 @@ std::string ReadOutputName(TourLine& line) {
     if (name.find('\0') != std::string::npos) atName.Refuse("a file name without a NUL byte");
     const auto path = std::filesystem::path(name).lexically_normal();
     if (path.is_absolute() || *path.begin() == "..") atName.Refuse("a file name within the output folder");
+    for (const auto& part : path) {
+        if (part.native().size() > MaxNameBytes) {
+            atName.Refuse(
+                fmt::format("a shorter file name (the system takes at most {} bytes between slashes)", MaxNameBytes));
+        }
+    }
     return path;
 }
 

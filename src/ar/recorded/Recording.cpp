@@ -16,7 +16,6 @@ constexpr float MaxImageSide = 8192.0f;      ///< pixels
 constexpr float MaxCoordinate = 100000.0f;   ///< metres
 constexpr float UnitLengthTolerance = 0.1f;  ///< of a rotation's quaternion
 constexpr double MaxUnposedSeconds = 1.0;    ///< by which the depth images may outlast the poses
-constexpr int MaxPathShown = 160;            ///< characters; more than the path of any real recording's file
 
 template <int N>
 VectorN<N> NumbersAt(const ListLine& line, int firstWord) {
@@ -84,17 +83,17 @@ std::vector<Recording::TimedFile> ReadImageList(const std::filesystem::path& pat
     files.reserve(list.Lines().size());
     std::unordered_set<std::string_view> tried;
     for (const ListLine& line : list.Lines()) {
+        // The system would end the name at the NUL, and read another file than the one named.
+        if (line.Word(1).find('\0') != std::string_view::npos) {
+            line.Refuse("expected a file name without a NUL byte, found \"" + Shown(line.Word(1)) + "\"");
+        }
         files.push_back({line.Number(0), path.parent_path() / line.Word(1)});
         if (!tried.insert(line.Word(1)).second) continue;
         try {
             tryImage(files.back().path);
         } catch (const FileError& error) {
-            // The path comes from the list, so it is quoted short, as the list's other words are.
-            const std::string& imagePath = files.back().path;
-            const std::string_view problem(error.what());
-            line.Refuse(problem.starts_with(imagePath)
-                            ? Shown(imagePath, MaxPathShown) + std::string(problem.substr(imagePath.size()))
-                            : std::string(problem));
+            // The path comes from the list, and the error quotes it short, as the list's other words are.
+            line.Refuse(error.what());
         }
     }
     return files;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@ enum class LogLevel { Info, Warning, Error };
 
 /// Main thread only. Lines go to standard error, and to whoever listens.
 namespace Log {
+
+/// A longer line is cut, since what it quotes may be of any length.
+inline constexpr std::size_t MaxLineBytes = 999;  ///< its line break included
 
 void Write(LogLevel level, std::string_view line);
 
@@ -34,6 +38,10 @@ inline constexpr std::string_view ExceptionPrefix = "Exception in a callback: ";
 
 /// Logs the exception that is being handled.
 void CurrentException();
+
+/// What went wrong, in the program's own words: the message of an error that it raised itself, and a plain account of
+/// one that the standard library or another library raised, whose own text speaks of their insides.
+std::string Explained(const std::exception& error);
 
 }  // namespace Log
 

@@ -97,11 +97,29 @@ unsigned CodePoint(std::string_view sequence) {
 }
 
 /// Characters that a terminal acts on or that show as nothing: controls, separators of lines and paragraphs,
-/// zero-width characters, marks of direction and the byte-order mark.
+/// zero-width characters, marks of direction, the byte-order mark and the tags that only flags read.
 bool IsHidden(unsigned code) {
-    return code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0xAD || (code >= 0x200B && code <= 0x200F) ||
-           (code >= 0x2028 && code <= 0x202E) || (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF ||
-           (code >= 0xFFF9 && code <= 0xFFFB);
+    return code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0xAD || code == 0x061C || code == 0x180E ||
+           (code >= 0x200B && code <= 0x200F) || (code >= 0x2028 && code <= 0x202E) ||
+           (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF || (code >= 0xFFF9 && code <= 0xFFFB) ||
+           (code >= 0xE0000 && code <= 0xE007F);
+}
+
+/// The byte at which the character of that index begins, as `Shown` counts them: a byte that is not UTF-8 is a
+/// character of its own. The text's size for an index past its end.
+std::size_t CharacterOffset(std::string_view text, std::size_t index) {
+    std::size_t at = 0;
+    for (; index > 0 && at < text.size(); --index) at += std::max<std::size_t>(Utf8SequenceLength(text.substr(at)), 1);
+    return at;
+}
+
+/// Counts as `Shown` does.
+std::size_t ShownCharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); ++count) {
+        at += std::max<std::size_t>(Utf8SequenceLength(text.substr(at)), 1);
+    }
+    return count;
 }
 
 /// A combining mark or a variation selector, which shows as nothing where no character stands before it.
@@ -142,6 +160,26 @@ std::string Shown(std::string_view text, int maxCharacters) {
         ++characters;
     }
     return shown;
+}
+
+std::string ShownPath(std::string_view path, int maxCharacters) {
+    const std::size_t count = ShownCharacterCount(path);
+    if (count <= static_cast<std::size_t>(maxCharacters)) return Shown(path, maxCharacters);
+    const int head = maxCharacters * 2 / 5;
+    const int tail = maxCharacters - head;
+    return Shown(path.substr(0, CharacterOffset(path, head)), head) + "…" +
+           Shown(path.substr(CharacterOffset(path, count - tail)), tail);
+}
+
+std::string CutToBytes(std::string_view text, std::size_t maxBytes) {
+    constexpr std::string_view Ellipsis = "…";
+    if (text.size() <= maxBytes) return std::string(text);
+    std::size_t end = 0;
+    for (std::size_t next = 0; next + Ellipsis.size() <= maxBytes;) {
+        end = next;
+        next += std::max<std::size_t>(Utf8SequenceLength(text.substr(next)), 1);
+    }
+    return std::string(text.substr(0, end)).append(Ellipsis);
 }
 
 std::vector<std::string_view> Lines(std::string_view text) {

@@ -34,6 +34,14 @@ std::size_t Utf8SequenceLength(std::string_view text);
 /// UTF-8 as \xFF, so that nothing a file holds can steer the terminal or hide in it.
 std::string Shown(std::string_view text, int maxCharacters = 40);
 
+/// How a message quotes a path or a name, which may be long: as `Shown` does, but keeping its start and its end, where
+/// a file's own name stands, with "…" between them when it holds more than `maxCharacters` characters.
+std::string ShownPath(std::string_view path, int maxCharacters = 100);
+
+/// At most `maxBytes` bytes of the text, cut between two characters and ending in "…" when it was longer: the last
+/// guard of a line that goes to the terminal.
+std::string CutToBytes(std::string_view text, std::size_t maxBytes);
+
 /// The text's lines, split at each line break that an editor shows: LF, CR LF, or CR alone. A byte-order mark at the
 /// start is not part of the first line.
 std::vector<std::string_view> Lines(std::string_view text);

@@ -1,5 +1,6 @@
 #include "engine/media/VideoPlayer.h"
 
+#include "engine/core/Log.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/VideoClip.h"
 #include "engine/render/Renderer.h"
@@ -33,7 +34,7 @@ void VideoPlayer::Step(double step) {
     try {
         Advance(step);
     } catch (const std::runtime_error& error) {
-        Log::Warning(error.what());
+        Log::Warning(engine::Log::Explained(error));
         Pause();
         stream.reset();
     }

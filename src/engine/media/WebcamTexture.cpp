@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 
@@ -26,7 +27,7 @@ void WebcamTexture::Refresh() {
             orientation = frame->orientation;
         }
     } catch (const std::runtime_error& error) {
-        Log::Warning(error.what());
+        Log::Warning(engine::Log::Explained(error));
         stream.reset();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
@@ -165,7 +166,7 @@ void WebcamBackground::StartCamera(const std::string& name, const Material& base
     try {
         webcam.emplace(name, CameraFormat{RequestedWidth, RequestedHeight, RequestedFps});
     } catch (const std::exception& error) {
-        OmviraLog::Warning("Could not start camera '" + name + "': " + error.what());
+        OmviraLog::Warning("Could not start camera '" + name + "': " + engine::Log::Explained(error));
         return;
     }
 

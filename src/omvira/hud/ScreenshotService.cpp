@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Routine.h"
@@ -39,8 +40,8 @@ void SaveAndReport(const ScreenshotService::TextCallback& onSaved, const Screens
         OmviraLog::Info("Screenshot saved: " + path);
         if (onSaved) onSaved(path);
     } catch (const std::exception& error) {
-        OmviraLog::Error(std::string("Screenshot failed: ") + error.what());
-        if (onFailed) onFailed(error.what());
+        OmviraLog::Error(std::string("Screenshot failed: ") + engine::Log::Explained(error));
+        if (onFailed) onFailed(engine::Log::Explained(error));
     }
 }
 

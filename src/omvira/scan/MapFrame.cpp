@@ -5,6 +5,7 @@
 #include "ar/AnchorManager.h"
 #include "ar/Origin.h"
 #include "ar/Plane.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "omvira/core/utility/ObjectUtility.h"
 #include "omvira/core/utility/OmviraLog.h"
@@ -101,7 +102,8 @@ bool MapFrame::TryAttachFloor(const ar::Plane* floorPlane) {
     try {
         attached = &anchors->AttachAnchor(*floorPlane, {WithY(Root().Position(), floorPlane->Object().Position().y)});
     } catch (const std::exception& error) {
-        OmviraLog::Warning(std::string("The room scan could not anchor to the floor plane: ") + error.what());
+        OmviraLog::Warning(std::string("The room scan could not anchor to the floor plane: ") +
+                           engine::Log::Explained(error));
         return false;
     }
     DropFloorAnchor();

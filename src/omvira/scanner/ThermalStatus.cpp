@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "omvira/core/utility/OmviraLog.h"
 
@@ -22,7 +23,8 @@ int ThermalStatus::Read() {
         return powerManager ? powerManager->CallInt("getCurrentThermalStatus") : Unknown;
     } catch (const std::exception& error) {
         failed = true;
-        OmviraLog::Warning(std::string("The thermal status of the phone cannot be read: ") + error.what());
+        OmviraLog::Warning(std::string("The thermal status of the phone cannot be read: ") +
+                           engine::Log::Explained(error));
         return Unknown;
     }
 }

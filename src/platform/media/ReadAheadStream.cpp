@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/Log.h"
+
 namespace platform {
 
 ReadAheadStream::ReadAheadStream(Producer produce, VideoPacing videoPacing)
@@ -27,7 +29,7 @@ void ReadAheadStream::Run(const std::stop_token& stop, const Producer& produce) 
         produce(stop, [&](double dueSeconds, VideoFrame frame) { Accept(stop, {dueSeconds, std::move(frame)}); });
     } catch (const std::exception& error) {
         const std::lock_guard lock(mutex);
-        failure = error.what();
+        failure = engine::Log::Explained(error);
         changed.notify_all();
     }
 }

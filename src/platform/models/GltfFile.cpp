@@ -27,6 +27,10 @@ bool ReadBesideModel(std::vector<unsigned char>* out, std::string*, const std::s
     if (uri.find(':') != std::string::npos || relative.empty() || relative.is_absolute() || *relative.begin() == "..") {
         file.Refuse("uri \"" + Shown(uri) + "\"", "a file in the model's own folder");
     }
+    // The system would end the name at the NUL, and read another file than the one named.
+    if (uri.find('\0') != std::string::npos) {
+        file.Refuse("uri \"" + Shown(uri) + "\"", "a file name without a NUL byte");
+    }
     const std::string bytes =
         ReadFile((std::filesystem::path(file.Path()).parent_path() / relative).string(), FileOfModel);
     out->assign(bytes.begin(), bytes.end());
@@ -191,8 +195,9 @@ void GltfFile::Parse() {
         isParsed = bytes.starts_with("glTF")
                        ? parser.LoadBinaryFromMemory(&content, &error, &warning, binary, size)
                        : parser.LoadASCIIFromString(&content, &error, &warning, bytes.data(), size, "");
-    } catch (const std::logic_error& exception) {
-        error = exception.what();
+    } catch (const std::logic_error&) {
+        // The parser's JSON reader throws for a value of another kind than the model's layout takes.
+        error = "a value that is not of the kind that its place takes";
     }
     // The parser's reason may quote a whole text of the model, such as a buffer's data.
     if (!isParsed) Refuse("", "a glTF 2.0 model (" + Shown(Trimmed(error.substr(0, error.find('\n'))), 120) + ")");

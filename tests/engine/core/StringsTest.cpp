@@ -52,12 +52,25 @@ TEST(Strings, WhatAMessageQuotesCannotSteerTheTerminalOrHide) {
         {"e\u0301", "e\u0301"},
         {"\u202Eevil", "\\u202Eevil"},
         {"\x7F\xC2\x85", "\\x7F\\u0085"},
+        {"flag\U000E0067\U000E0062\U000E007F", "flag\\uE0067\\uE0062\\uE007F"},
+        {"a\u061Cb\u180Ec", "a\\u061Cb\\u180Ec"},
     };
     for (const auto& c : cases) EXPECT_EQ(Shown(c.text), c.shown) << c.shown;
 
     EXPECT_EQ(Shown(std::string(10'000'000, 'k')), std::string(40, 'k') + "…");
     EXPECT_EQ(Shown("ääääää", 3), "äää…");
     EXPECT_EQ(Shown("abc", 3), "abc");
+}
+
+/// A path keeps its start and the file's own name at its end; a line is cut between two characters.
+TEST(Strings, ALongPathOrLineIsCutShort) {
+    EXPECT_EQ(ShownPath("/lesson/moon.png", 16), "/lesson/moon.png");
+    EXPECT_EQ(ShownPath("/" + std::string(4000, 'd') + "/moon\x1B.png", 20), "/ddddddd…dd/moon\\x1B.png");
+    EXPECT_EQ(ShownPath(std::string(10'000'000, '\xFF'), 5), "\\xFF\\xFF…\\xFF\\xFF\\xFF");
+
+    EXPECT_EQ(CutToBytes("abc", 3), "abc");
+    EXPECT_EQ(CutToBytes("äää", 5), "ä…");
+    EXPECT_EQ(CutToBytes(std::string(10'000'000, 'k'), 999), std::string(996, 'k') + "…");
 }
 
 TEST(Strings, LinesBreakAtEachEndingThatAnEditorShows) {

@@ -1,5 +1,6 @@
 #include "omvira/camera/recognition/ImageTargetDetectors.h"
 
+#include "engine/core/Log.h"
 #include "omvira/core/utility/OmviraLog.h"
 
 namespace omvira::ImageTargetDetectors {
@@ -9,7 +10,7 @@ std::unique_ptr<IImageTargetDetector> TryCreate() {
     try {
         return Factory();
     } catch (const std::exception& error) {
-        OmviraLog::Warning(std::string("Webcam image recognition is not available: ") + error.what());
+        OmviraLog::Warning(std::string("Webcam image recognition is not available: ") + engine::Log::Explained(error));
         return nullptr;
     }
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/BackgroundTasks.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -30,7 +31,7 @@ struct WebcamImageTracking::Analysis {
             if (isUpsideDown) std::ranges::reverse(gray);
             detections = detector->Detect(gray, picture->width / step, picture->height / step, intrinsics);
         } catch (const std::exception& error) {
-            failure = error.what();
+            failure = engine::Log::Explained(error);
         } catch (...) {
             failure = "unknown error";
         }
