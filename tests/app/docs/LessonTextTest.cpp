@@ -3,33 +3,18 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "engine/core/Files.h"
-#include "engine/core/Strings.h"
+#include "ShippedTours.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIDocument.h"
 #include "omvira/modules/portal/PortalController.h"
-#include "support/TestApp.h"
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A tour's steps up to its first picture or its first gesture: the view that it starts from.
-std::string Opening(const fs::path& tour) {
-    const std::string steps = ReadFile(tour.string());
-    std::string opening;
-    for (const std::string_view line : Lines(steps)) {
-        const std::string_view step = line.substr(0, line.find(' '));
-        const bool isStill = step.empty() || step.starts_with('#') || step == "wait" || step == "move";
-        if (!isStill && !step.starts_with("expect")) break;
-        opening.append(line).append("\n");
-    }
-    return opening;
-}
 
 /// Where the camera shows the box; none while a corner of it lies behind the camera.
 std::optional<Rect> TryScreenRect(const Bounds& box) {
@@ -103,11 +88,6 @@ void ExpectTextsClear(TestApp& app, const std::string& where) {
                                                 << element << " at " << Describe(rect);
         }
     }
-}
-
-/// As the tests play a tour: `ar*.tour` in the classroom, `phone*.tour` as a phone without AR.
-TestAppOptions OptionsFor(const std::string& tourName, const Vector2Int& size) {
-    return {.ar = tourName.starts_with("ar") ? "classroom" : "", .phone = tourName.starts_with("phone"), .size = size};
 }
 
 TEST(ShippedLessons, EveryTextInTheOpeningViewOfEachTourLiesClearOfTheHudInBothSizes) {
