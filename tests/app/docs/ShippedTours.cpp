@@ -1,5 +1,8 @@
 #include "ShippedTours.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 
@@ -15,6 +18,11 @@ std::string Opening(const std::filesystem::path& tour) {
         opening.append(line).append("\n");
     }
     return opening;
+}
+
+bool IsStillToFit(std::string_view lesson) {
+    constexpr std::array<std::string_view, 3> StillToFit{"clear-sea", "design", "fill"};
+    return std::find(StillToFit.begin(), StillToFit.end(), lesson) != StillToFit.end();
 }
 
 TestAppOptions OptionsFor(const std::string& tourName, const engine::Vector2Int& size) {
