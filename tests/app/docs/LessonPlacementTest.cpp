@@ -9,7 +9,8 @@
 #include "ar/simulated/SimulatedPhone.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/text/TextRenderer.h"
 #include "omvira/core/OmviraManager.h"
 #include "omvira/geometry/PolygonMath.h"
@@ -19,7 +20,6 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
-using Quad = std::array<Vector2, 4>;
 
 /// How far a thing may reach into a wall or a piece of furniture: what a room's measure is never sure of, in metres.
 constexpr float Slack = 0.005f;
@@ -37,33 +37,66 @@ std::string PathOf(const SceneObject& object) {
     return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
 }
 
-/// The box's outline on the floor, in x and z.
-Quad FootprintOf(const Bounds& box) {
-    return {Vector2(box.min.x, box.min.z), Vector2(box.max.x, box.min.z), Vector2(box.max.x, box.max.z),
-            Vector2(box.min.x, box.max.z)};
+/// The corners of what a renderer draws, in the world. A turned mesh keeps its own shape, so that a thing that stands
+/// along a turned wall is not taken to cross it; a text keeps its box in the world.
+struct Solid {
+    std::array<Vector3, 8> corners;
+    std::array<Vector3, 3> edges;  ///< the directions of its sides
+
+    [[nodiscard]] float Lowest() const {
+        return std::min_element(corners.begin(), corners.end(), [](auto& a, auto& b) { return a.y < b.y; })->y;
+    }
+    [[nodiscard]] float Highest() const {
+        return std::max_element(corners.begin(), corners.end(), [](auto& a, auto& b) { return a.y < b.y; })->y;
+    }
+};
+
+Solid SolidOf(const Renderer& renderer) {
+    Bounds local = renderer.WorldBounds();
+    Matrix4x4 toWorld(1.0f);
+    if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&renderer); mesh && mesh->mesh) {
+        std::tie(local, toWorld) = std::pair(mesh->mesh->LocalBounds(), renderer.Object().LocalToWorld());
+    }
+    Solid solid;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point{corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
+                            corner & 4 ? local.max.z : local.min.z};
+        solid.corners[corner] = MultiplyPoint(toWorld, point);
+    }
+    solid.edges = {solid.corners[1] - solid.corners[0], solid.corners[2] - solid.corners[0],
+                   solid.corners[4] - solid.corners[0]};
+    return solid;
 }
 
-Quad FootprintOf(const ar::Furniture& piece) {
+std::array<Vector2, 4> FootprintOf(const ar::Furniture& piece) {
     const Quaternion yaw = YawRotation(piece.yaw);
-    const Vector3 right = yaw * Axis::Right * (piece.size.x * 0.5f);
-    const Vector3 ahead = yaw * Axis::Forward * (piece.size.z * 0.5f);
-    const Vector2 across(right.x, right.z);
-    const Vector2 along(ahead.x, ahead.z);
+    const Vector2 across = XZ(yaw * Axis::Right) * (piece.size.x * 0.5f);
+    const Vector2 along = XZ(yaw * Axis::Forward) * (piece.size.z * 0.5f);
     return {piece.position - across - along, piece.position + across - along, piece.position + across + along,
             piece.position - across + along};
 }
 
-/// How deep two rectangles overlap, along the axis on which they overlap least; not above zero when they are apart.
-float OverlapOf(const Quad& a, const Quad& b) {
+/// How deep the solid reaches into the piece's footprint, seen from above, along the axis on which it reaches least;
+/// not above zero when they are apart. The sides of both, seen from above, are the only axes that can part them.
+float OverlapOf(const Solid& solid, const ar::Furniture& piece) {
+    const std::array<Vector2, 4> footprint = FootprintOf(piece);
+    std::vector<Vector2> axes{footprint[1] - footprint[0], footprint[3] - footprint[0]};
+    for (const Vector3& edge : solid.edges) axes.push_back(XZ(edge));
+
     float least = Infinity;
-    for (const Quad* quad : {&a, &b}) {
-        for (int edge = 0; edge < 2; ++edge) {
-            const Vector2 side = (*quad)[edge + 1] - (*quad)[edge];
-            const Vector2 axis = Normalized(Vector2(-side.y, side.x));
-            const auto [aMin, aMax] = std::minmax({Dot(a[0], axis), Dot(a[1], axis), Dot(a[2], axis), Dot(a[3], axis)});
-            const auto [bMin, bMax] = std::minmax({Dot(b[0], axis), Dot(b[1], axis), Dot(b[2], axis), Dot(b[3], axis)});
-            least = std::min(least, std::min(aMax, bMax) - std::max(aMin, bMin));
+    for (const Vector2& side : axes) {
+        if (LengthSquared(side) < 1e-8f) continue;
+        const Vector2 axis = Normalized(side);
+        float solidMin = Infinity, solidMax = -Infinity, pieceMin = Infinity, pieceMax = -Infinity;
+        for (const Vector3& corner : solid.corners) {
+            solidMin = std::min(solidMin, Dot(XZ(corner), axis));
+            solidMax = std::max(solidMax, Dot(XZ(corner), axis));
         }
+        for (const Vector2& corner : footprint) {
+            pieceMin = std::min(pieceMin, Dot(corner, axis));
+            pieceMax = std::max(pieceMax, Dot(corner, axis));
+        }
+        least = std::min(least, std::min(solidMax, pieceMax) - std::max(solidMin, pieceMin));
     }
     return least;
 }
@@ -96,32 +129,35 @@ std::string Describe(const Vector2& point) {
     return fmt::format("({:.2f}, {:.2f})", point.x, point.y);
 }
 
-void ExpectInsideTheWalls(const ar::Room& room, const Renderer& renderer, const std::string& name) {
-    for (const Vector2& corner : FootprintOf(renderer.WorldBounds())) {
-        if (omvira::PolygonMath::Contains(room.corners, corner)) continue;
-        int wall = 0;
-        float depth = Infinity;
+/// Names the wall that the solid's farthest corner outside the room lies beyond.
+void ExpectInsideTheWalls(const ar::Room& room, const Solid& solid, const std::string& name) {
+    int wall = 0;
+    float depth = 0.0f;
+    Vector2 deepest;
+    for (const Vector3& corner : solid.corners) {
+        if (omvira::PolygonMath::Contains(room.corners, XZ(corner))) continue;
+        int nearest = 0;
+        float distance = Infinity;
         for (int candidate = 0; candidate < room.WallCount(); ++candidate) {
             const Vector2& a = room.corners[candidate];
-            const float distance = omvira::PolygonMath::DistanceToSegment(corner, a, a + room.WallVector(candidate));
-            if (distance < depth) std::tie(wall, depth) = std::pair(candidate, distance);
+            const float toWall = omvira::PolygonMath::DistanceToSegment(XZ(corner), a, a + room.WallVector(candidate));
+            if (toWall < distance) std::tie(nearest, distance) = std::pair(candidate, toWall);
         }
-        EXPECT_LE(depth, Slack) << name << " reaches " << fmt::format("{:.2f}", depth) << " m through wall " << wall
-                                << ", from " << Describe(room.corners[wall]) << " to "
-                                << Describe(room.corners[(wall + 1) % room.WallCount()]) << ", at " << Describe(corner);
-        return;
+        if (distance > depth) std::tie(wall, depth, deepest) = std::tuple(nearest, distance, XZ(corner));
     }
+    EXPECT_LE(depth, Slack) << name << " reaches " << fmt::format("{:.2f}", depth) << " m through wall " << wall
+                            << ", from " << Describe(room.corners[wall]) << " to "
+                            << Describe(room.corners[(wall + 1) % room.WallCount()]) << ", at " << Describe(deepest);
 }
 
-void ExpectClearOfFurniture(const ar::Room& room, const Renderer& renderer, const std::string& name) {
-    const Bounds box = renderer.WorldBounds();
+void ExpectClearOfFurniture(const ar::Room& room, const Solid& solid, const std::string& name) {
     for (const ar::Furniture& piece : room.furniture) {
-        const float depth = OverlapOf(FootprintOf(box), FootprintOf(piece));
-        const bool isUnderTheTop = box.min.y < piece.size.y - Slack;
+        const float depth = OverlapOf(solid, piece);
+        const bool isUnderTheTop = solid.Lowest() < piece.size.y - Slack;
         EXPECT_FALSE(depth > Slack && isUnderTheTop)
             << name << " stands " << fmt::format("{:.2f}", depth) << " m into the " << NameOf(piece.kind) << " at "
             << Describe(piece.position) << ", " << fmt::format("{:.2f}", piece.size.y) << " m high, from y "
-            << fmt::format("{:.2f}", box.min.y) << " to " << fmt::format("{:.2f}", box.max.y);
+            << fmt::format("{:.2f}", solid.Lowest()) << " to " << fmt::format("{:.2f}", solid.Highest());
     }
 }
 
@@ -140,8 +176,9 @@ TEST_P(InTheClassroom, NothingCrossesAWallAndNothingToSeeOrTapStandsInOrUnderFur
             IsBeyondADoor(*renderer))
             continue;
         const std::string name = fmt::format("{}: \"{}\"", lesson, PathOf(renderer->Object()));
-        ExpectInsideTheWalls(room, *renderer, name);
-        if (MustBeSeen(*renderer)) ExpectClearOfFurniture(room, *renderer, name);
+        const Solid solid = SolidOf(*renderer);
+        ExpectInsideTheWalls(room, solid, name);
+        if (MustBeSeen(*renderer)) ExpectClearOfFurniture(room, solid, name);
     }
 }
 

@@ -5,10 +5,16 @@
 
 #include "ShippedTours.h"
 #include "engine/device/Device.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIDocument.h"
+#include "omvira/modules/ModulePlacement.h"
+#include "omvira/modules/eco/clean_air/BuildSlot.h"
+#include "omvira/modules/eco/heat_scout/TowerSite.h"
+#include "omvira/modules/eco/light_hunter/SchoolRoom.h"
+#include "omvira/modules/eco/water_watch/FarmField.h"
 #include "omvira/modules/portal/PortalController.h"
 
 namespace app {
@@ -52,12 +58,23 @@ bool Paints(const UIElement& element) {
            (label && !label->Text().empty());
 }
 
+/// Its name, or else what it says, or else its nearest named parent's name: how a reader finds it in the HUD.
+std::string NameOf(const UIElement& element) {
+    if (!element.name.empty()) return element.name;
+    const auto* label = dynamic_cast<const Label*>(&element);
+    if (label && !label->Text().empty()) return fmt::format("label \"{}\"", label->Text());
+    for (const UIElement* above = element.Parent(); above; above = above->Parent()) {
+        if (!above->name.empty()) return "unnamed element in " + above->name;
+    }
+    return "unnamed element";
+}
+
 /// The shown elements that draw something, with the rectangles that they cover. A tint over the whole screen covers
 /// nothing.
 void CollectPainted(UIDocument& hud, const UIElementPtr& element, std::vector<std::pair<std::string, Rect>>& painted) {
     if (!element->IsShown() || element->ResolvedStyle().opacity == 0.0f) return;
     const Rect rect = hud.ScreenRect(*element);
-    if (Paints(*element) && rect.Size() != ScreenSize()) painted.emplace_back(element->name, rect);
+    if (Paints(*element) && rect.Size() != ScreenSize()) painted.emplace_back(NameOf(*element), rect);
     for (const UIElementPtr& child : element->Children()) CollectPainted(hud, child, painted);
 }
 
@@ -65,32 +82,68 @@ std::string Describe(const Rect& rect) {
     return fmt::format("x {:.0f} to {:.0f}, y {:.0f} to {:.0f}", rect.x, rect.Max().x, rect.y, rect.Max().y);
 }
 
-/// Every text whose middle the opening view shows lies wholly on the screen, clear of all that the HUD draws. A text
-/// named "Hint" tells the learner what to do first, so the view must show it.
+[[nodiscard]] bool IsWhollyOn(const Rect& shown, const Rect& screen) {
+    return shown.x >= 0 && shown.y >= 0 && shown.Max().x <= screen.width && shown.Max().y <= screen.height;
+}
+
+/// Every text that the opening view shows, even in part, lies wholly on the screen, clear of all that the HUD draws;
+/// and the view shows one at least. A text named "Hint" tells the learner what to do first, so the view must show it.
 void ExpectTextsClear(TestApp& app, const std::string& where) {
     std::vector<std::pair<std::string, Rect>> painted;
     app.Hud().UpdateLayout();
     CollectPainted(app.Hud(), app.Hud().Root(), painted);
     const Rect screen = Rect::FromMinMax({}, ScreenSize());
 
+    int shownTexts = 0;
     for (TextRenderer* text : app.Application().Scene().FindAll<TextRenderer>()) {
         if (text->text.empty() || !text->Enabled() || IsBeyondADoor(*text)) continue;
         const std::string name = fmt::format("{}: \"{}\"", where, text->Object().Name());
         const std::optional<Rect> shown = Faces(*text) ? TryScreenRect(text->WorldBounds()) : std::nullopt;
-        if (!shown || !screen.Contains(shown->Center())) {
+        if (!shown || !shown->Overlaps(screen)) {
             EXPECT_NE(text->Object().Name(), "Hint") << name << " is out of view";
             continue;
         }
-        EXPECT_TRUE(shown->x >= 0 && shown->y >= 0 && shown->Max().x <= screen.width && shown->Max().y <= screen.height)
-            << name << " at " << Describe(*shown) << " leaves the screen";
+        ++shownTexts;
+        EXPECT_TRUE(IsWhollyOn(*shown, screen)) << name << " at " << Describe(*shown) << " leaves the screen";
         for (const auto& [element, rect] : painted) {
             EXPECT_FALSE(shown->Overlaps(rect)) << name << " at " << Describe(*shown) << " lies under the HUD's "
                                                 << element << " at " << Describe(rect);
         }
     }
+    // The sandbox places nothing at the start, so its room may well show no text.
+    if (app.Application().Scene().Find<omvira::ModulePlacement>()) {
+        EXPECT_GT(shownTexts, 0) << where << " shows none of the lesson's texts";
+    }
 }
 
-TEST(ShippedLessons, EveryTextInTheOpeningViewOfEachTourLiesClearOfTheHudInBothSizes) {
+template <class Prop>
+void CollectThingsToTap(Scene& scene, std::vector<const SceneObject*>& things) {
+    for (const Prop* prop : scene.FindAll<Prop>()) things.push_back(&prop->Object());
+}
+
+/// What a learner of each game taps from the start: a wide screen shows the boxes that take the taps all at once.
+void ExpectThingsToTapOnTheScreen(TestApp& app, const std::string& where) {
+    Scene& scene = app.Application().Scene();
+    std::vector<const SceneObject*> things;
+    CollectThingsToTap<omvira::SchoolRoom>(scene, things);
+    CollectThingsToTap<omvira::TowerSite>(scene, things);
+    CollectThingsToTap<omvira::BuildSlot>(scene, things);
+    CollectThingsToTap<omvira::FarmField>(scene, things);
+
+    const Rect screen = Rect::FromMinMax({}, ScreenSize());
+    for (const SceneObject* thing : things) {
+        const auto* collider = thing->GetComponent<BoxCollider>();
+        ASSERT_TRUE(collider) << where << ": \"" << thing->Name() << "\" is tapped on a box";
+        const Bounds box =
+            Bounds::FromCenterAndSize(collider->center, collider->size).Transformed(thing->LocalToWorld());
+        const std::optional<Rect> shown = TryScreenRect(box);
+        EXPECT_TRUE(shown && IsWhollyOn(*shown, screen))
+            << where << ": \"" << thing->Name() << "\" to tap is not wholly on the screen"
+            << (shown ? " at " + Describe(*shown) : std::string(", but behind the camera"));
+    }
+}
+
+TEST(ShippedLessons, TheOpeningViewOfEachTourShowsItsTextsClearOfTheHudAndAllThereIsToTap) {
     for (const auto& scene : fs::directory_iterator(OMVIRA_SOURCE_DIR "/scenes")) {
         for (const auto& tour : fs::directory_iterator(scene.path())) {
             if (tour.path().extension() != ".tour") continue;
@@ -102,6 +155,7 @@ TEST(ShippedLessons, EveryTextInTheOpeningViewOfEachTourLiesClearOfTheHudInBothS
                 TestApp app(sceneName, OptionsFor(tourName, size));
                 app.Play(Opening(tour.path()));
                 ExpectTextsClear(app, where);
+                if (size.x > size.y) ExpectThingsToTapOnTheScreen(app, where);
             }
         }
     }

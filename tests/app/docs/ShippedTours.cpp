@@ -1,5 +1,4 @@
 #include "ShippedTours.h"
-
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 

@@ -196,13 +196,15 @@ TEST(HeatScout, HalfOfTheForestIsEnoughAndLessIsNot) {
     app.RunSeconds(1.0f);
     EXPECT_TRUE(app.Shows("40%"));
     EXPECT_EQ(game.State(), RoundState::Lost);
+    EXPECT_FALSE(app.Shows("Water plane")) << "no fire is left to tap";
 }
 
 TEST(HeatScout, WithoutTreesNothingIsLost) {
     TestApp app(Forest(0));
     app.Play(R"(wait 150.5
                 expect "44°"
-                expect "The heatwave is over. 100% of the forest made it.")");
+                expect "The heatwave is over. 100% of the forest made it."
+                expect-not "Water plane")");
 }
 
 TEST(HeatScout, TheShippedForestShowsItsFiresAlsoAfterAReenable) {

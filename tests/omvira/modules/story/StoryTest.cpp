@@ -132,12 +132,13 @@ TEST(StoryStage, AVoiceComesFromItsSpeakerAndEndsWithTheRun) {
     EXPECT_LT(listen(0.2).x, 0.001f);
 }
 
-/// Lets Pip walk from behind the classroom's large table to the flower bed. Negative when he passes through it.
+/// Moves the garden so that the classroom's large table stands between Pip and the flower bed, and lets him walk there.
+/// Negative when he passes through it.
 float PipsLeastDistanceFromTheTable(TestApp& app) {
     const Pose table{{1.248f, 0.0f, 1.674f}, Euler(0.0f, 20.0f, 0.0f)};
     const Vector2 halfSize{0.7f, 0.4f};
 
-    app.Play(R"(move 0 1.4 0 0 25 2
+    app.Play(R"(move 0.34 1.4 0 20 25 2
                 press "Garden: Move Here"
                 wait 3
                 press "Next")");

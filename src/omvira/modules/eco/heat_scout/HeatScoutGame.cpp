@@ -207,8 +207,14 @@ void HeatScoutGame::RefreshForestCard(int fires) {
     panels->forestBar->style.width = ForestBarWidth * alive;
     panels->forestBar->style.backgroundColor = alive >= WorryingAliveShare ? Leaf : Ember;
     panels->towersLabel->SetText(fmt::format("Towers  {}   Fires  {}", TowerMarks(TowersBuilt()), fires));
-    panels->dropLabel->SetText(dropReady > 0.0f ? fmt::format("Water plane back in {} s", FormatFixed(dropReady, 1))
-                                                : "Water plane ready: tap a fire");
+    // After the heatwave no fire is left to put out, and no plane flies.
+    const bool isOver = State() == RoundState::Won || State() == RoundState::Lost;
+    if (isOver) {
+        panels->dropLabel->SetText("");
+    } else {
+        panels->dropLabel->SetText(dropReady > 0.0f ? fmt::format("Water plane back in {} s", FormatFixed(dropReady, 1))
+                                                    : "Water plane ready: tap a fire");
+    }
 }
 
 }  // namespace omvira
