@@ -1,4 +1,5 @@
 #include "ShippedTours.h"
+
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 
