@@ -848,6 +848,12 @@ TEST_F(BadInput, ALongNameOrPathIsQuotedShort) {
                                   std::string(100000, 'x') + R"(" } ] })");
     ExpectSceneRefusals(
         {{WithObject(R"("model": "long.gltf")"), std::string(60, 'x') + ": expected a file that can be read"}});
+    // A picture deep in folders is named by the end of its path, where its own name stands.
+    const std::string png = platform::EncodePng(engine::Image(16, 16));
+    const std::string deepFolder = std::string(200, 'f') + "/" + std::string(200, 'f');
+    folder.Write(deepFolder + "/vast.png", std::string(png).replace(16, 8, BigEndian(16384, 4) + BigEndian(16384, 4)));
+    ExpectSceneRefusals({{WithObject(R"("texture": ")" + deepFolder + R"(/vast.png")"),
+                          "fff/vast.png: expected a picture of at most 16 megapixels"}});
 
     // The line that a tour passed with names it by the end of its path too.
     std::string longPath;

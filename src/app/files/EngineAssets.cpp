@@ -7,7 +7,6 @@
 #include "app/files/AssetLibrary.h"
 #include "engine/authoring/Fields.h"
 #include "engine/core/FileError.h"
-#include "engine/core/Strings.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/VideoClip.h"
 #include "engine/render/Material.h"
@@ -25,8 +24,6 @@ namespace {
 
 constexpr Limits QueueLimits{0.0f, 5000.0f};
 
-constexpr int MaxPathShown = 160;  ///< characters; more than the path of any lesson's file
-
 /// The pixels of the pictures that a library has made, which it keeps for its life.
 class PictureBudget {
 public:
@@ -35,7 +32,7 @@ public:
         spent += pixels;
         if (spent > platform::MaxPixelsInAll) {
             throw FileError(
-                Shown(path, MaxPathShown), "",
+                path, "",
                 fmt::format("expected at most {} megapixels ({} pixels) in all the pictures of a scene, "
                             "and this one makes {}",
                             platform::MaxPixelsInAll / platform::PixelsPerMegapixel, platform::MaxPixelsInAll, spent));

@@ -11,7 +11,6 @@ namespace {
 
 /// The longest list of the recordings at hand is 27 KB: this holds the most lines at some 160 bytes each.
 constexpr FileKind ListFileKind{"a list file", Megabytes(16)};
-constexpr int MaxPathShown = 160;  ///< characters; more than the path of any real recording's file
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -64,8 +63,7 @@ ListFile::ListFile(std::string filePath, const std::string& layout)
     const std::size_t wordCount = AppendWords(layout, layoutWords);
     const std::string expected = "expected \"" + layout + "\"";
     if (const std::size_t count = CountLines(text); count > MaxLines) {
-        throw FileError(Shown(path, MaxPathShown), "",
-                        fmt::format("expected at most {} lines, found a list of {}", MaxLines, count));
+        throw FileError(path, "", fmt::format("expected at most {} lines, found a list of {}", MaxLines, count));
     }
 
     int number = 0;

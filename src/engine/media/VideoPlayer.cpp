@@ -34,7 +34,7 @@ void VideoPlayer::Step(double step) {
     try {
         Advance(step);
     } catch (const std::runtime_error& error) {
-        Log::Warning(engine::Log::Explained(error));
+        Log::Warning(Log::Explained(error));
         Pause();
         stream.reset();
     }

@@ -27,7 +27,7 @@ void WebcamTexture::Refresh() {
             orientation = frame->orientation;
         }
     } catch (const std::runtime_error& error) {
-        Log::Warning(engine::Log::Explained(error));
+        Log::Warning(Log::Explained(error));
         stream.reset();
     }
 }

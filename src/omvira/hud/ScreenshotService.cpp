@@ -40,8 +40,9 @@ void SaveAndReport(const ScreenshotService::TextCallback& onSaved, const Screens
         OmviraLog::Info("Screenshot saved: " + path);
         if (onSaved) onSaved(path);
     } catch (const std::exception& error) {
-        OmviraLog::Error(std::string("Screenshot failed: ") + engine::Log::Explained(error));
-        if (onFailed) onFailed(engine::Log::Explained(error));
+        const std::string problem = engine::Log::Explained(error);
+        OmviraLog::Error("Screenshot failed: " + problem);
+        if (onFailed) onFailed(problem);
     }
 }
 

@@ -10,7 +10,6 @@
 
 #include "engine/core/FileError.h"
 #include "engine/core/Files.h"
-#include "engine/core/Strings.h"
 #include "engine/math/Vector.h"
 #include "engine/render/PngHeader.h"
 
@@ -20,7 +19,6 @@ namespace {
 constexpr int MaxSide = 8192;  ///< pixels
 /// The largest that a lesson ships is 0.7 MB; a photograph of the largest side is rarely more than a tenth of this.
 constexpr FileKind PictureFile{"a picture", Megabytes(256)};
-constexpr int MaxNameShown = 160;  ///< characters; more than the path of any lesson's file
 constexpr int ColorChannels = 4;
 static_assert(sizeof(Color32) == ColorChannels);
 
@@ -46,7 +44,7 @@ void CheckHeader(std::string_view bytes, const std::string& name) {
         throw FileError(name, "", "expected a PNG or JPEG picture");
     }
     if (IsTooLarge(size)) {
-        throw FileError(Shown(name, MaxNameShown), "",
+        throw FileError(name, "",
                         fmt::format("expected a picture of at most {} megapixels and {} pixels a side, found one of "
                                     "{} by {}",
                                     MaxPicturePixels / PixelsPerMegapixel, MaxSide, size.x, size.y));
