@@ -515,8 +515,9 @@ private:
         }
         double value = 0.0;
         const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-        if (error == std::errc::result_out_of_range && IsTooLarge(number))
+        if (error == std::errc::result_out_of_range && IsTooLarge(number)) {
             return Fail(start, "this number is too large");
+        }
         lastNumber = number;
         return Ended(start);
     }
