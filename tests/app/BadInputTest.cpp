@@ -297,6 +297,8 @@ TEST_F(BadInput, ANearMissNamesWhatWasMeant) {
          R"(found "posters\meadow.png", perhaps meant as "posters/meadow.png", with / between folders)"},
         {WithObject(R"("texture": "prints/meadow.png")"),
          R"(found "prints/meadow.png"; a path leads from the folder of scene.json)"},
+        {WithObject(R"("texture": "prints\\meadow.png")"),
+         R"(found "prints\meadow.png"; a path leads from the folder of scene.json, with / between folders)"},
         {R"({ "templates": { )" + twentyTemplates +
              R"("Wasp": {} }, "config": { "placeables": [ { "prefab": "Be" } ] } })",
          R"(found "Be"; the templates are "Bee0", "Bee1", "Bee10", "Bee11", "Bee12", "Bee13", "Bee14", "Bee15" and 13 more)"},
