@@ -33,7 +33,9 @@ public:
 
     /// The output folder is held open for the whole run; another folder is opened for its one file.
     void WriteFileWithin(const std::string& folder, const std::string& name, std::string_view bytes) override {
-        const auto spelt = [](const std::string& path) { return (std::filesystem::path(path) / "").lexically_normal(); };
+        const auto spelt = [](const std::string& path) {
+            return (std::filesystem::path(path) / "").lexically_normal();
+        };
         if (spelt(folder) == spelt(output.Path())) return output.Write(name, bytes);
         OutputFolder(folder).Write(name, bytes);
     }

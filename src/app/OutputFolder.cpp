@@ -4,7 +4,6 @@
 #include <array>
 #include <cerrno>
 #include <optional>
-#include <ranges>
 #include <utility>
 
 #include <fcntl.h>
@@ -68,7 +67,7 @@ struct Step {
 struct Place {
     Descriptor folder;
     std::string name;
-    std::string shown;  ///< the way to it within the output folder
+    std::string shown;                  ///< the way to it within the output folder
     std::optional<struct stat> status;  ///< none while it does not stand yet
 };
 
@@ -99,8 +98,9 @@ public:
                 continue;
             }
             if (!stands && !step.link.empty()) RefuseLink(step.link, "nowhere");
-            if (IsLast()) return {Descriptor(dup(Current())), step.part, shown, stands ? std::optional(status) : std::nullopt};
-            Enter(step.part, stands ? std::optional(status) : std::nullopt, shown);
+            const std::optional<struct stat> found = stands ? std::optional(status) : std::nullopt;
+            if (IsLast()) return {Descriptor(dup(Current())), step.part, shown, found};
+            Enter(step.part, found, shown);
         }
         Refuse("expected the name of a file");
     }
@@ -119,8 +119,9 @@ private:
     }
 
     void Push(const fs::path& parts, const std::string& link) {
-        const std::vector<fs::path> inOrder(parts.begin(), parts.end());
-        for (const fs::path& part : std::views::reverse(inOrder)) steps.push_back({part.string(), link});
+        const auto first = static_cast<std::ptrdiff_t>(steps.size());
+        for (const fs::path& part : parts) steps.push_back({part.string(), link});
+        std::reverse(steps.begin() + first, steps.end());
     }
 
     void Leave(const Step& step) {
@@ -173,14 +174,14 @@ private:
 
     [[noreturn]] void Refuse(const std::string& problem) const { throw FileError(Shown(name), "", problem); }
     [[noreturn]] void RefuseLink(const std::string& link, std::string_view leads) const {
-        Refuse(fmt::format(R"(expected a file within the output folder, but "{}" is a link that leads {})",
-                           Shown(link), leads));
+        Refuse(fmt::format(R"(expected a file within the output folder, but "{}" is a link that leads {})", Shown(link),
+                           leads));
     }
 
     int root;
     const std::vector<fs::path>& spellings;
     const std::string& name;
-    std::vector<Step> steps;  ///< the next at the back
+    std::vector<Step> steps;          ///< the next at the back
     std::vector<Descriptor> folders;  ///< below the output folder, on the way so far
     std::vector<std::string> way;
     int links = 0;
@@ -229,7 +230,8 @@ void OutputFolder::Write(const std::string& name, std::string_view bytes) {
     Descriptor file;
     while (file.Number() < 0) {
         temporary = fmt::format(".omvira-{}-{}.part", getpid(), ++temporaries);
-        file = Descriptor(openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        file =
+            Descriptor(openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (file.Number() < 0 && errno != EEXIST) refuse("expected a file that can be created");
     }
     const bool whole = WriteAll(file.Number(), bytes) && close(file.Release()) == 0;

@@ -848,8 +848,8 @@ TEST_F(BadInput, ATourReplacesNoFileThatTheLessonOrTheTourReads) {
     }
     for (const std::string name : {"./scene.json", "other-name.json", "a.tour", "room.json", "poster-link.png",
                                    "skin.png", "m.gltf", "m.bin", "voice.ogg"}) {
-        const std::string step = fmt::format("# args: --ar {}\n{} {}", room,
-                                             name.ends_with(".png") ? "picture" : "report", name);
+        const std::string step =
+            fmt::format("# args: --ar {}\n{} {}", room, name.ends_with(".png") ? "picture" : "report", name);
         folder.Write("a.tour", step);
         before["a.tour"] = step;
         ExpectRefusal({scene, "--tour", tour},
@@ -932,23 +932,24 @@ TEST_F(BadInput, AStepThatFailsEndsWithStatusOneAndItsLine) {
     folder.Write(longFolder + "/taken/file", "");
     std::vector<Case> cases{
         {"wait 0.1\r\nexpect \"never shown\"", R"(a.tour: line 2: expected "never shown" in the HUD)"},
-         {R"(expect-not "Clear")", R"(expected no "Clear" in the HUD)"},
-         {R"(expect-log "never logged")", R"(expected "never logged" in the log)"},
-         {R"(press "help-close")", R"(the HUD shows no "help-close")"},
-         {R"(press "clear")", R"(; "Clear" holds it in other capitals, and they count)"},
-         // A caption is pressed whole: "Hide Grid" holds "Hide", but is not told as meant. The list of texts ends it.
-         {R"(press "Hide")", "\"\n"},
-         {R"(expect "hide grid")", R"(; "Hide Grid" holds it in other capitals, and they count)"},
-         {R"(tap "Off")", R"(there is no active object "Off")"},
-         {R"(tap "behind")", R"("behind", which differs from "Behind" only in capitals)"},
-         {R"(tap "Behind")", R"("Behind" is not on the screen)"},
-         {"report taken", R"(taken: expected a file that can be created, but "taken" is a folder, not a file)"},
-         {"report fifo.json", R"(fifo.json: expected a file that can be created, but "fifo.json" is a pipe, not a file)"},
-         {"picture taken/file/a.png",
-          R"(line 1: taken/file/a.png: expected a file that can be created, but "taken/file" is a file, )"
-          "not a folder"},
-         {"report " + longFolder + "/taken",
-          "line 1: " + std::string(40, 'd') + "…: expected a file that can be created"}};
+        {R"(expect-not "Clear")", R"(expected no "Clear" in the HUD)"},
+        {R"(expect-log "never logged")", R"(expected "never logged" in the log)"},
+        {R"(press "help-close")", R"(the HUD shows no "help-close")"},
+        {R"(press "clear")", R"(; "Clear" holds it in other capitals, and they count)"},
+        // A caption is pressed whole: "Hide Grid" holds "Hide", but is not told as meant. The list of texts ends it.
+        {R"(press "Hide")", "\"\n"},
+        {R"(expect "hide grid")", R"(; "Hide Grid" holds it in other capitals, and they count)"},
+        {R"(tap "Off")", R"(there is no active object "Off")"},
+        {R"(tap "behind")", R"("behind", which differs from "Behind" only in capitals)"},
+        {R"(tap "Behind")", R"("Behind" is not on the screen)"},
+        {"report taken", R"(taken: expected a file that can be created, but "taken" is a folder, not a file)"},
+        {"report fifo.json",
+         R"(fifo.json: expected a file that can be created, but "fifo.json" is a pipe, not a file)"},
+        {"picture taken/file/a.png",
+         R"(line 1: taken/file/a.png: expected a file that can be created, but "taken/file" is a file, )"
+         "not a folder"},
+        {"report " + longFolder + "/taken",
+         "line 1: " + std::string(40, 'd') + "…: expected a file that can be created"}};
     if (hasDevice) cases.push_back({"report taken/device.json", R"(but "taken/device.json" is a device, not a file)"});
     ExpectTourRefusals(cases, TourFailed);
 }

@@ -39,7 +39,8 @@ TEST(Tour, TheReportTellsWhatATapPlacedAndThePictureIsTheFrame) {
     EXPECT_TRUE(platform::LoadPicture(app.Folder().PathOf("frame.png")).pixels == app.Picture().pixels);
 }
 
-/// The output folder is opened once: the files of a run go where its first went, whatever takes the folder's name since.
+/// The output folder is opened once: the files of a run go where its first went, whatever takes the folder's name
+/// since.
 TEST(Tour, WritesThroughTheOutputFolderItOpened) {
     const TempFolder elsewhere;
     std::optional<std::string> moved;

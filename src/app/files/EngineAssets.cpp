@@ -117,11 +117,10 @@ void DefineEngineAssets(AssetLibrary& assets, platform::VideoPacing videoPacing)
     assets.Define<const Shader>(ReadShader);
     assets.Define<Material>(ReadMaterial);
     assets.DefineFile<const AudioClip>(platform::LoadAudioClip);
-    assets.DefineFile<const VideoClip>(
-        [videoPacing](auto& path) {
-            NoteFileRead(path);
-            return platform::LoadVideoClip(path, videoPacing);
-        });
+    assets.DefineFile<const VideoClip>([videoPacing](auto& path) {
+        NoteFileRead(path);
+        return platform::LoadVideoClip(path, videoPacing);
+    });
     assets.DefineFile<ModelAsset>([budget](auto& path) {
         platform::CountedModel model = platform::LoadCountedModel(path);
         budget->Spend(path, model.pixelCount);

@@ -38,6 +38,7 @@ struct FileIdentity {
     std::uintmax_t device = 0;
     std::uintmax_t inode = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 in the generated comparison for a pointer.
     friend auto operator<=>(const FileIdentity&, const FileIdentity&) = default;
 };
 
