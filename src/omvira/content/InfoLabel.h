@@ -17,8 +17,8 @@ struct OmviraTheme;
 class InfoLabel final : public Component {
 public:
     /// Large enough to be read from a step or two away, as a character's words are.
-    static constexpr float WidthMeters = 0.48f;
-    static constexpr float FontSize = 0.036f;  ///< metres
+    static constexpr float WidthMeters = 0.52f;
+    static constexpr float FontSize = 0.04f;  ///< metres
     static constexpr float PaddingMeters = 0.015f;
     static constexpr float VerticalGap = 0.05f;  ///< metres above the target's top
 
