@@ -22,6 +22,22 @@ std::optional<float> TryEnterBall(const VectorN<N>& origin, const VectorN<N>& st
 
 }  // namespace
 
+std::optional<float> TryEnterBox(const Vector3& origin, const Vector3& step, const Bounds& box) {
+    float enter = -Infinity;
+    float leave = Infinity;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (step[axis] == 0.0f) {
+            if (origin[axis] < box.min[axis] || origin[axis] > box.max[axis]) return std::nullopt;
+            continue;
+        }
+        const float low = (box.min[axis] - origin[axis]) / step[axis];
+        const float high = (box.max[axis] - origin[axis]) / step[axis];
+        enter = std::max(enter, std::min(low, high));
+        leave = std::min(leave, std::max(low, high));
+    }
+    return enter >= 0.0f && enter <= leave ? std::optional(enter) : std::nullopt;
+}
+
 std::optional<float> Collider::TryHit(const Ray& worldRay) const {
     const Matrix4x4 toLocal = Object().WorldToLocal();
     return TryEnter(MultiplyPoint(toLocal, worldRay.origin) - center, MultiplyVector(toLocal, worldRay.direction));
@@ -38,19 +54,7 @@ void BoxCollider::ListFields(Fields& fields) {
 
 std::optional<float> BoxCollider::TryEnter(const Vector3& origin, const Vector3& step) const {
     const Vector3 half = glm::abs(size) * 0.5f;
-    float enter = -Infinity;
-    float leave = Infinity;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (step[axis] == 0.0f) {
-            if (std::abs(origin[axis]) > half[axis]) return std::nullopt;
-            continue;
-        }
-        const float low = (-half[axis] - origin[axis]) / step[axis];
-        const float high = (half[axis] - origin[axis]) / step[axis];
-        enter = std::max(enter, std::min(low, high));
-        leave = std::min(leave, std::max(low, high));
-    }
-    return enter >= 0.0f && enter <= leave ? std::optional(enter) : std::nullopt;
+    return TryEnterBox(origin, step, {-half, half});
 }
 
 void SphereCollider::ListFields(Fields& fields) {

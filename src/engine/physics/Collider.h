@@ -2,10 +2,14 @@
 
 #include <optional>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Ray.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+/// Where a line from `origin` enters the box, in units of `step`; none when it starts inside or passes it by.
+[[nodiscard]] std::optional<float> TryEnterBox(const Vector3& origin, const Vector3& step, const Bounds& box);
 
 /// A shape that rays can hit, in its object's space.
 class Collider : public Component {

@@ -16,8 +16,9 @@ struct OmviraTheme;
 /// that it keeps its size; it removes itself when its target is gone.
 class InfoLabel final : public Component {
 public:
-    static constexpr float WidthMeters = 0.3f;
-    static constexpr float FontSize = 0.022f;  ///< metres
+    /// Large enough to be read from a step or two away, as a character's words are.
+    static constexpr float WidthMeters = 0.52f;
+    static constexpr float FontSize = 0.04f;  ///< metres
     static constexpr float PaddingMeters = 0.015f;
     static constexpr float VerticalGap = 0.05f;  ///< metres above the target's top
 

@@ -6,9 +6,11 @@
 
 #include "ShippedTours.h"
 #include "app/Machine.h"
+#include "ar/simulated/RoomShape.h"
 #include "ar/simulated/SimulatedPhone.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/TextRenderer.h"
@@ -114,8 +116,7 @@ bool IsBeyondADoor(const Renderer& renderer) {
     return false;
 }
 
-/// A text, a thing to tap or a character: what a learner must see or tap. The rest is scenery, and may stand beside a
-/// table's legs.
+/// A text, a thing to tap or a character: what a learner must see or tap.
 bool MustBeSeen(const Renderer& renderer) {
     if (dynamic_cast<const TextRenderer*>(&renderer)) return true;
     for (const SceneObject* above = &renderer.Object(); above; above = above->Parent()) {
@@ -161,15 +162,29 @@ void ExpectClearOfFurniture(const ar::Room& room, const Solid& solid, const std:
     }
 }
 
+/// No piece of furniture stands between the eye and the solid's middle.
+void ExpectInSight(const ar::RoomShape& shape, const Vector3& eye, const Solid& solid, const std::string& name) {
+    Vector3 middle;
+    for (const Vector3& corner : solid.corners) middle += corner / 8.0f;
+    const std::optional<ar::FaceHit> hit = shape.TryHit({eye, middle - eye});
+    const bool isHidden =
+        hit && shape.Faces()[hit->face].kind == ar::FaceKind::Furniture && hit->distance < Length(middle - eye) - Slack;
+    EXPECT_FALSE(isHidden) << name << " is hidden by furniture at " << Describe(XZ(hit ? hit->point : eye)) << ", "
+                           << fmt::format("{:.2f}", hit ? hit->point.y : 0.0f) << " m high, from where the tour starts";
+}
+
 class InTheClassroom : public testing::TestWithParam<std::string> {};
 
-/// The room is the truth that the phone measures, and the world's origin is the room's: where the phone starts.
-TEST_P(InTheClassroom, NothingCrossesAWallAndNothingToSeeOrTapStandsInOrUnderFurniture) {
+/// The room is the truth that the phone measures, and the world's origin is the room's: where the phone starts. What a
+/// learner must see, the tour's opening view sees past the furniture.
+TEST_P(InTheClassroom, NothingCrossesAWallOrStandsInOrUnderFurnitureAndFurnitureHidesNothingToSee) {
     const std::string& lesson = GetParam();
     TestApp app(lesson, OptionsFor("ar.tour", {1280, 720}));
     app.Play(Opening(fs::path(OMVIRA_SOURCE_DIR "/scenes") / lesson / "ar.tour"));
     const ar::Room& room = dynamic_cast<ar::SimulatedPhone&>(*app.Application().Machine().arProvider).Truth();
     const SceneObject& origin = *app.Manager().OriginObject();
+    const ar::RoomShape shape(room);
+    const Vector3 eye = Camera::Main()->Object().Position();
 
     for (const Renderer* renderer : app.Application().Scene().FindAll<Renderer>()) {
         if (renderer->Object().IsWithin(origin) || !renderer->IsSolid() || renderer->forceOff ||
@@ -178,7 +193,8 @@ TEST_P(InTheClassroom, NothingCrossesAWallAndNothingToSeeOrTapStandsInOrUnderFur
         const std::string name = fmt::format("{}: \"{}\"", lesson, PathOf(renderer->Object()));
         const Solid solid = SolidOf(*renderer);
         ExpectInsideTheWalls(room, solid, name);
-        if (MustBeSeen(*renderer)) ExpectClearOfFurniture(room, solid, name);
+        ExpectClearOfFurniture(room, solid, name);
+        if (MustBeSeen(*renderer)) ExpectInSight(shape, eye, solid, name);
     }
 }
 
