@@ -14,6 +14,7 @@
 #include "engine/core/Strings.h"
 #include "platform/pictures/Pictures.h"
 #include "support/DepthPng.h"
+#include "support/JpegScans.h"
 #include "support/Media.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
@@ -439,6 +440,9 @@ TEST_F(BadInput, PicturesAndModels) {
         declaring(name + std::string(".png"), 16384, 16384);
         four.push_back(fmt::format(R"({{ "texture": "{}.png" }})", name));
     }
+    // Data past the rows, which would unpack however far it reaches, and scans that a decoder would read each whole.
+    folder.Write("past.png", GreyPng(32, 24, std::string(24 * (1 + 2 * 32) + 1, '\0')));
+    folder.Write("scans.jpg", WithScans(platform::EncodeJpeg(engine::Image(16, 16)), platform::MaxJpegScans + 1));
     folder.Write("short.glb", std::string_view("glTF\2\0\0\0\xFF\xFF\0\0", 12));
     // A buffer of 100 KB in the model's text, which the parser's reason quotes.
     folder.Write("lying.gltf", R"({ "asset": { "version": "2.0" }, "buffers": [ { "byteLength": 4000000000, "uri": )"
@@ -463,6 +467,9 @@ TEST_F(BadInput, PicturesAndModels) {
          "8192 pixels a side, found one of 8193 by 1"},
         {WithObject(R"("texture": "16384x16384.png")"), "found one of 16384 by 16384"},
         {R"({ "objects": [)" + engine::Joined(four, ",") + "] }", "a.png: expected a picture of at most 16 megapixels"},
+        {WithObject(R"("texture": "past.png")"),
+         "past.png: expected as much data as its 32 by 24 pixels take, but it unpacks to more"},
+        {WithObject(R"("texture": "scans.jpg")"), "scans.jpg: expected a JPEG of at most 100 scans, found 101"},
         {WithObject(R"("texture": { "repeats": true })"), R"(objects[0].texture: expected the key "file")"},
         {WithObject(R"("texture": "http://localhost/a.png")"), "objects[0].texture: expected the path of a local file"},
         {WithObject(R"("model": "tcp:localhost")"), "objects[0].model: expected the path of a local file"},

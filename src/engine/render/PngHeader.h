@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vector.h"
 
@@ -21,5 +23,21 @@ inline Vector2Int DeclaredPngSize(std::string_view bytes) {
     };
     return {side(16), side(20)};
 }
+
+/// The compressed data of a PNG, and what it may unpack to.
+struct PngData {
+    std::vector<std::string_view> parts;  ///< the data of its IDAT chunks, in order
+    /// What its rows take unpacked, by the sides, depth, colours and interlacing that its header declares: a decoder
+    /// that reads on past them unpacks what no pixel needs.
+    std::int64_t rowBytes = 0;
+    bool hasZlibHeader = true;  ///< a phone's own kind of PNG, with a CgBI chunk first, has none
+};
+
+/// None for a file that is no PNG, or whose header declares no picture.
+std::optional<PngData> ReadPngData(std::string_view bytes);
+
+/// The JPEG's scans: 1 for most, about 10 for a progressive one, each of which a decoder passes over the whole picture
+/// again. 0 for another file.
+int CountJpegScans(std::string_view bytes);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Vector.h"
 #include "engine/render/Image.h"
 #include "platform/Prelude.h"
 
@@ -16,11 +17,18 @@ constexpr std::int64_t MaxPicturePixels = 4096 * 4096;
 /// Of all the pictures that a scene or a model holds: 256 MB.
 constexpr std::int64_t MaxPixelsInAll = 4 * MaxPicturePixels;
 constexpr std::int64_t PixelsPerMegapixel = 1 << 20;
+/// A decoder passes over the whole picture once for each scan of a JPEG. A progressive one has about 10, and most
+/// have 1.
+constexpr int MaxJpegScans = 100;
 
 Image LoadPicture(const std::string& path);
 
-/// `name` stands for the file in an error.
+/// `name` stands for the file in an error. A decoder that finds no memory for the picture throws a
+/// `std::runtime_error` that says so, since the file is not to blame.
 Image DecodePicture(std::string_view bytes, const std::string& name);
+
+/// Throws a `FileError` for a picture or a video's pictures (`kind`) too large for the limits above.
+void RequirePictureSize(const Vector2Int& size, const std::string& name, std::string_view kind);
 
 /// The bytes of a PNG file.
 std::string EncodePng(const Image& image);
