@@ -12,6 +12,7 @@
 #include "ar/recorded/ListFile.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "engine/render/PngHeader.h"
 #include "platform/pictures/Pictures.h"
 #include "support/DepthPng.h"
 #include "support/JpegScans.h"
@@ -442,7 +443,7 @@ TEST_F(BadInput, PicturesAndModels) {
     }
     // Data past the rows, which would unpack however far it reaches, and scans that a decoder would read each whole.
     folder.Write("past.png", GreyPng(32, 24, std::string(24 * (1 + 2 * 32) + 1, '\0')));
-    folder.Write("scans.jpg", WithScans(platform::EncodeJpeg(engine::Image(16, 16)), platform::MaxJpegScans + 1));
+    folder.Write("scans.jpg", WithScans(platform::EncodeJpeg(engine::Image(16, 16)), engine::MaxJpegScans + 1));
     folder.Write("short.glb", std::string_view("glTF\2\0\0\0\xFF\xFF\0\0", 12));
     // A buffer of 100 KB in the model's text, which the parser's reason quotes.
     folder.Write("lying.gltf", R"({ "asset": { "version": "2.0" }, "buffers": [ { "byteLength": 4000000000, "uri": )"
@@ -949,9 +950,12 @@ TEST_F(BadInput, ARecordingsListHoldsAtMostItsLimitOfLines) {
     folder.Write("recording/groundtruth.txt", "0 0 3 1.5 -0.7071068 0 0 0.7071068\n");
     std::string lines;
     for (std::size_t i = 0; i <= ar::ListFile::MaxLines; ++i) lines += "0 a.png\n";
-    folder.Write("recording/depth.txt", lines);
-    ExpectRefusal({"--ar", folder.PathOf("recording")},
-                  "recording/depth.txt: expected at most 100000 lines, found a list of 100001");
+    // The last line counts, whether or not a line break ends it.
+    for (const std::string& text : {lines, lines.substr(0, lines.size() - 1)}) {
+        folder.Write("recording/depth.txt", text);
+        ExpectRefusal({"--ar", folder.PathOf("recording")},
+                      "recording/depth.txt: expected at most 100000 lines, found a list of 100001");
+    }
     SparseFile(folder, "recording/depth.txt", Megabytes(16) + 1);
     ExpectRefusal({"--ar", folder.PathOf("recording")}, "recording/depth.txt: expected a list file of at most 16 MB");
 }

@@ -22,8 +22,12 @@ public:
     explicit Encoded(const std::string& filePath) : path(filePath), bytes(ReadFile(path, SensorFile)) {
         const Vector2Int declared = DeclaredPngSize(bytes);
         if (declared.x > MaxSide || declared.y > MaxSide) RefuseSize();
-        if (!stbi_info_from_memory(Data(), Length(), &size.x, &size.y, &channels)) Refuse("expected a PNG or JPEG");
+        // stb knows other kinds, which the lists may not name.
+        if (!IsPngOrJpeg(bytes) || !stbi_info_from_memory(Data(), Length(), &size.x, &size.y, &channels)) {
+            Refuse("expected a PNG or JPEG");
+        }
         if (size.x > MaxSide || size.y > MaxSide) RefuseSize();
+        if (const auto tooMany = TooManyScans(bytes)) Refuse(*tooMany);
     }
 
     [[nodiscard]] Vector2Int Size() const { return size; }

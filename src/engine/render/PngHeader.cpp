@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
 namespace engine {
 namespace {
 
@@ -87,6 +89,12 @@ int CountJpegScans(std::string_view bytes) {
         while (at + 1 < bytes.size() && !isSegment(at)) ++at;
     }
     return scans;
+}
+
+std::optional<std::string> TooManyScans(std::string_view bytes) {
+    const int scans = CountJpegScans(bytes);
+    if (scans <= MaxJpegScans) return std::nullopt;
+    return fmt::format("expected a JPEG of at most {} scans, found {}", MaxJpegScans, scans);
 }
 
 }  // namespace engine

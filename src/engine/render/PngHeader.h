@@ -4,12 +4,18 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/Vector.h"
 
 namespace engine {
+
+/// By its first bytes, before a decoder that knows other kinds sees it.
+inline bool IsPngOrJpeg(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG\r\n\x1a\n") || bytes.starts_with("\xFF\xD8\xFF");
+}
 
 /// The sides that a PNG's first chunk declares; none for another file. stb refuses a PNG of more than 2^30 samples as
 /// no picture at all, so a reader that limits the sides asks this first.
@@ -36,8 +42,14 @@ struct PngData {
 /// None for a file that is no PNG, or whose header declares no picture.
 std::optional<PngData> ReadPngData(std::string_view bytes);
 
-/// The JPEG's scans: 1 for most, about 10 for a progressive one, each of which a decoder passes over the whole picture
-/// again. 0 for another file.
+/// A decoder passes over the whole picture once for each scan of a JPEG. A progressive one has about 10, and most
+/// have 1.
+constexpr int MaxJpegScans = 100;
+
+/// The JPEG's scans; 0 for another file.
 int CountJpegScans(std::string_view bytes);
+
+/// What is wrong with a JPEG of more than `MaxJpegScans`; none for another.
+std::optional<std::string> TooManyScans(std::string_view bytes);
 
 }  // namespace engine

@@ -64,9 +64,8 @@ bool UnpacksPastItsRows(const PngData& data) {
 /// that the header declares, so that a picture too large is refused before a pixel of it is decoded.
 void CheckHeader(std::string_view bytes, const std::string& name) {
     Vector2Int size = DeclaredPngSize(bytes);
-    const bool isPngOrJpeg = bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8");
     if (!IsTooLarge(size) &&
-        (!isPngOrJpeg || !stbi_info_from_memory(Start(bytes), Count(bytes), &size.x, &size.y, nullptr))) {
+        (!IsPngOrJpeg(bytes) || !stbi_info_from_memory(Start(bytes), Count(bytes), &size.x, &size.y, nullptr))) {
         throw FileError(name, "", "expected a PNG or JPEG picture");
     }
     RequirePictureSize(size, name, "a picture");
@@ -75,9 +74,7 @@ void CheckHeader(std::string_view bytes, const std::string& name) {
             name, "",
             fmt::format("expected as much data as its {} by {} pixels take, but it unpacks to more", size.x, size.y));
     }
-    if (const int scans = CountJpegScans(bytes); scans > MaxJpegScans) {
-        throw FileError(name, "", fmt::format("expected a JPEG of at most {} scans, found {}", MaxJpegScans, scans));
-    }
+    if (const auto tooMany = TooManyScans(bytes)) throw FileError(name, "", *tooMany);
 }
 
 /// stb says no reason when it cannot have the memory for a PNG's data, so this asks for what a decoder needs of

@@ -17,9 +17,6 @@ constexpr std::int64_t MaxPicturePixels = 4096 * 4096;
 /// Of all the pictures that a scene or a model holds: 256 MB.
 constexpr std::int64_t MaxPixelsInAll = 4 * MaxPicturePixels;
 constexpr std::int64_t PixelsPerMegapixel = 1 << 20;
-/// A decoder passes over the whole picture once for each scan of a JPEG. A progressive one has about 10, and most
-/// have 1.
-constexpr int MaxJpegScans = 100;
 
 Image LoadPicture(const std::string& path);
 

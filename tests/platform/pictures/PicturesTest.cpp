@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/core/FileError.h"
+#include "engine/render/PngHeader.h"
 #include "platform/pictures/Pictures.h"
 #include "support/DepthPng.h"
 #include "support/JpegScans.h"
