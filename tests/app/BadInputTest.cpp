@@ -693,6 +693,13 @@ TEST_F(BadInput, AFileOrFolderThatThisUserMayNotReadSaysSo) {
 TEST_F(BadInput, VideosSoundsAndCameraClips) {
     const std::string film = engine::ReadFile(TestClip("counter.mp4"));
     const std::string damaged = folder.Write("short.mp4", film.substr(0, film.size() / 2));
+    // Its track declares 8192 by 8192 pixels, in the sample entry's width and height.
+    const std::size_t sampleEntry = film.find("avc1", film.find("stsd"));
+    const std::string vast = folder.Write(
+        "vast.mp4", std::string(film).replace(sampleEntry + 28, 4, BigEndian(8192, 2) + BigEndian(8192, 2)));
+    const std::string tooLarge =
+        "vast.mp4: expected a video of at most 16 megapixels and 8192 pixels a side, found "
+        "one of 8192 by 8192";
     const std::string url = "http://localhost/film.mp4";
     for (const std::string key : {"video", "audio"}) {
         const auto withMedia = [&](const std::string& path) {
@@ -701,10 +708,12 @@ TEST_F(BadInput, VideosSoundsAndCameraClips) {
         };
         ExpectSceneRefusals({
             {withMedia("short.mp4"), "short.mp4: expected"},
+            {withMedia("vast.mp4"), tooLarge},
             {withMedia(url), fmt::format(R"(media.{}: expected the path of a local file, found "{}")", key, url)},
         });
     }
     ExpectRefusal({"--camera", damaged}, "short.mp4: expected");
+    ExpectRefusal({"--camera", vast}, tooLarge);
     ExpectRefusal({"--camera", url}, url + ": expected");
 }
 
