@@ -123,7 +123,7 @@ TEST_F(Recorded, RefusesBadFilesNamingTheFileAndTheLine) {
     vast.replace(16, 8, BigEndian(60000, 4) + BigEndian(60000, 4));
     // Pictures that stb would decode, though the lists take PNG and JPEG alone; the depth image is 16-bit grey.
     folder.Write("c.hdr", "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 1\n\x80\x80\x80\x81");
-    folder.Write("c.gif", std::string("GIF89a\1\0\1\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;", 32));
+    folder.Write("c.gif", std::string("GIF89a\1\0\1\0\x80\0\0\xFF\xFF\xFF\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;", 35));
     folder.Write("c.pgm", "P5 32 24 65535\n" + std::string(32 * 24 * 2, '\x10'));
     const std::array<std::string, 3> cases[] = {
         {"camera.txt", "20 20 15.5 11.5 32", "camera.txt: line 1: expected \"fx fy cx cy width height\""},
