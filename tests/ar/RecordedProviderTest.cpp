@@ -138,6 +138,8 @@ TEST_F(Recorded, RefusesBadFilesNamingTheFileAndTheLine) {
         {"depth.txt", "1 a.png\n2 gone.png", "depth.txt: line 2: " + folder.PathOf("gone.png")},
         {"b.png", DepthPng(16, 24), "depth.txt: line 2: " + folder.PathOf("b.png") + ": expected 32x24 pixels"},
         {"b.png", DepthPng(32, 24).substr(0, 200), "b.png: the image is damaged or cut short"},
+        {"b.png", GreyPng(32, 24, std::string(24 * (1 + 2 * 32) + 1, '\0')),
+         "b.png: expected as much data as its 32 by 24 pixels take, but it unpacks to more"},
         {"b.png", vast, "b.png: expected at most 8192 pixels a side"},
         {"depth.txt", "1 a.png\n2 " + std::string(5000, 'x'),
          "x…" + std::string(60, 'x') + ": expected a file that can be read"},

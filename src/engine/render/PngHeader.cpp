@@ -65,6 +65,10 @@ std::optional<PngData> ReadPngData(std::string_view bytes) {
     return data;
 }
 
+std::string PastItsRows(const Vector2Int& size) {
+    return fmt::format("expected as much data as its {} by {} pixels take, but it unpacks to more", size.x, size.y);
+}
+
 int CountJpegScans(std::string_view bytes) {
     if (!bytes.starts_with("\xFF\xD8")) return 0;
     const auto byteAt = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };

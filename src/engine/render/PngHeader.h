@@ -42,6 +42,9 @@ struct PngData {
 /// None for a file that is no PNG, or whose header declares no picture.
 std::optional<PngData> ReadPngData(std::string_view bytes);
 
+/// What is wrong with a PNG of that size whose data unpacks to more than its rows take.
+std::string PastItsRows(const Vector2Int& size);
+
 /// A decoder passes over the whole picture once for each scan of a JPEG. A progressive one has about 10, and most
 /// have 1.
 constexpr int MaxJpegScans = 100;

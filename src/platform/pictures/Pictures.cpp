@@ -70,9 +70,7 @@ void CheckHeader(std::string_view bytes, const std::string& name) {
     }
     RequirePictureSize(size, name, "a picture");
     if (const auto data = ReadPngData(bytes); data && UnpacksPastItsRows(*data)) {
-        throw FileError(
-            name, "",
-            fmt::format("expected as much data as its {} by {} pixels take, but it unpacks to more", size.x, size.y));
+        throw FileError(name, "", PastItsRows(size));
     }
     if (const auto tooMany = TooManyScans(bytes)) throw FileError(name, "", *tooMany);
 }
