@@ -12,6 +12,7 @@
 #include "app/Prelude.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "platform/pictures/Pictures.h"
 #include "support/DepthPng.h"
 #include "support/TempFolder.h"
 
@@ -126,17 +127,16 @@ void Register(const std::string& name, const std::string& kind, const std::funct
     RegisterMade(name, kind, [kind, text](const TempFolder& folder) { return folder.Write(kind + ".json", text()); });
 }
 
-/// The bytes of a PNG whose pixels are all black and clear, and compress to a thousandth of their size.
-std::string BlankPng(int side) {
+/// Deflates what `piece` gives, `count` times over, as one stream.
+std::string Compressed(const std::string& piece, std::int64_t count) {
     z_stream stream{};
     deflateInit(&stream, Z_BEST_COMPRESSION);
-    std::string row(1 + 4 * static_cast<std::size_t>(side), '\0');
     std::string compressed;
     std::vector<unsigned char> out(1 << 20);
-    for (int y = 0; y <= side; ++y) {
-        const bool isLast = y == side;
-        stream.next_in = reinterpret_cast<unsigned char*>(row.data());
-        stream.avail_in = isLast ? 0 : static_cast<unsigned>(row.size());
+    for (std::int64_t i = 0; i <= count; ++i) {
+        const bool isLast = i == count;
+        stream.next_in = reinterpret_cast<unsigned char*>(const_cast<char*>(piece.data()));
+        stream.avail_in = isLast ? 0 : static_cast<unsigned>(piece.size());
         do {
             stream.next_out = out.data();
             stream.avail_out = static_cast<unsigned>(out.size());
@@ -145,8 +145,118 @@ std::string BlankPng(int side) {
         } while (stream.avail_out == 0);
     }
     deflateEnd(&stream);
-    const std::string header = BigEndian(side, 4) + BigEndian(side, 4) + std::string("\x08\x06\0\0\0", 5);
-    return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", header) + PngChunk("IDAT", compressed) + PngChunk("IEND", "");
+    return compressed;
+}
+
+/// The bytes of a PNG whose pixels are all zero, black and clear or as near as can be, and compress to a thousandth of
+/// their size: RGBA of 8 bits, or grey of 16. Its data holds `rows` rows, which may be more than its side.
+std::string BlankPng(int side, bool isDepth = false, std::int64_t rows = -1) {
+    const int bytesPerPixel = isDepth ? 2 : 4;
+    const std::string row(1 + bytesPerPixel * static_cast<std::size_t>(side), '\0');
+    const std::string header =
+        BigEndian(side, 4) + BigEndian(side, 4) + std::string(isDepth ? "\x10\x00\0\0\0" : "\x08\x06\0\0\0", 5);
+    return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", header) + PngChunk("IDAT", Compressed(row, rows < 0 ? side : rows)) +
+           PngChunk("IEND", "");
+}
+
+/// A scene of one object with that picture.
+std::string SceneWithPicture(const TempFolder& folder, const std::string& name, const std::string& bytes) {
+    folder.Write(name, bytes);
+    return folder.Write("scene.json",
+                        fmt::format(R"({{ "objects": [ {{ "primitive": "quad", "texture": "{}" }} ] }})", name));
+}
+
+/// Bits into bytes, with a 0 after each 0xFF, as a JPEG's scans hold them.
+class ScanBits {
+public:
+    void Put(unsigned value, int count) {
+        while (count-- > 0) {
+            byte = (byte << 1U) | ((value >> count) & 1U);
+            if (++bits == 8) Flush();
+        }
+    }
+    std::string Take() {
+        while (bits != 0) Put(1, 1);
+        return std::move(bytes);
+    }
+
+private:
+    void Flush() {
+        bytes += static_cast<char>(byte);
+        if (byte == 0xFF) bytes += '\0';
+        byte = 0;
+        bits = 0;
+    }
+    unsigned byte = 0;
+    int bits = 0;
+    std::string bytes;
+};
+
+/// A grey progressive JPEG of 4096 by 4096 pixels, all of one shade, whose AC coefficients are given again in each of
+/// its scans after the first: each a few runs of blocks that end at once.
+std::string ProgressiveJpeg(int scans) {
+    constexpr int Side = 4096;
+    constexpr int Blocks = (Side / 8) * (Side / 8);
+    const auto segment = [](char marker, const std::string& data) {
+        return std::string("\xFF") + marker + BigEndian(data.size() + 2, 2) + data;
+    };
+    std::string jpeg = "\xFF\xD8";
+    jpeg += segment('\xDB', '\0' + std::string(64, '\1'));
+    jpeg += segment('\xC2', '\x08' + BigEndian(Side, 2) + BigEndian(Side, 2) + "\x01\x01\x11" + '\0');
+    // One code of one bit in each table: no difference in DC, and in AC a run of 2^14 blocks and more.
+    const std::string oneCode = '\1' + std::string(15, '\0');
+    jpeg += segment('\xC4', '\x00' + oneCode + '\0');
+    jpeg += segment('\xC4', '\x10' + oneCode + '\xE0');
+    ScanBits dc;
+    for (int block = 0; block < Blocks; ++block) dc.Put(0, 1);
+    jpeg += segment('\xDA', std::string("\x01\x01\0\0\0\0", 6)) + dc.Take();
+    constexpr int LongestRun = (1 << 15) - 1;
+    for (int scan = 1; scan < scans; ++scan) {
+        ScanBits ac;
+        for (int block = 0; block < Blocks; block += LongestRun) ac.Put((1U << 14U) - 1, 15);
+        jpeg += segment('\xDA', std::string("\x01\x01\0\x01\x3F\0", 6)) + ac.Take();
+    }
+    return jpeg + "\xFF\xD9";
+}
+
+std::string LittleEndian(std::size_t value, int bytes) {
+    std::string text;
+    for (int i = 0; i < bytes; ++i) text += static_cast<char>(value >> 8 * i);
+    return text;
+}
+
+std::string RiffChunk(const std::string& kind, const std::string& data) {
+    return kind + LittleEndian(data.size(), 4) + data + (data.size() % 2 == 0 ? "" : std::string(1, '\0'));
+}
+
+/// An AVI file of motion JPEG, `seconds` pictures of `side` by `side` black pixels at one a second.
+std::string JpegVideo(int side, int seconds) {
+    const std::string frame = platform::EncodeJpeg(Image(side, side, {0, 0, 0, 255}));
+    const std::string sides = LittleEndian(side, 4) + LittleEndian(side, 4);
+    const std::string mainHeader = LittleEndian(1'000'000, 4) + std::string(12, '\0') + LittleEndian(seconds, 4) +
+                                   std::string(4, '\0') + LittleEndian(1, 4) + std::string(4, '\0') + sides +
+                                   std::string(16, '\0');
+    const std::string streamHeader = "vidsMJPG" + std::string(12, '\0') + LittleEndian(1, 4) + LittleEndian(1, 4) +
+                                     std::string(4, '\0') + LittleEndian(seconds, 4) + std::string(4, '\0') +
+                                     std::string(4, '\xFF') + std::string(4, '\0') + std::string(4, '\0') +
+                                     LittleEndian(side, 2) + LittleEndian(side, 2);
+    const std::string format = LittleEndian(40, 4) + sides + LittleEndian(1, 2) + LittleEndian(24, 2) + "MJPG" +
+                               LittleEndian(std::size_t{3} * side * side, 4) + std::string(16, '\0');
+    const std::string streamList = "strl" + RiffChunk("strh", streamHeader) + RiffChunk("strf", format);
+    const std::string headers = "hdrl" + RiffChunk("avih", mainHeader) + RiffChunk("LIST", streamList);
+    std::string pictures = "movi";
+    for (int i = 0; i < seconds; ++i) pictures += RiffChunk("00dc", frame);
+    return RiffChunk("RIFF", "AVI " + RiffChunk("LIST", headers) + RiffChunk("LIST", pictures));
+}
+
+/// A recording of one pose whose lists name files of its own: depth images of the camera's size, and perhaps colour.
+std::string RecordingOf(const TempFolder& folder, int width, int height, const std::string& depthList,
+                        const std::string& colorList = "") {
+    folder.Write("camera.txt", fmt::format("20 20 {}.5 {}.5 {} {}\n", width / 2 - 1, height / 2 - 1, width, height));
+    folder.Write("groundtruth.txt", "0 0 3 1.5 -0.7071068 0 0 0.7071068\n");
+    folder.Write("depth.txt", depthList);
+    if (!colorList.empty()) folder.Write("rgb.txt", colorList);
+    return folder.Path();
 }
 
 /// A scene of four objects, each with a picture of its own of 1 MB, which declares 16384 by 16384 pixels.
@@ -170,12 +280,36 @@ std::string ModelOfNodes(const TempFolder& folder, int count) {
 
 /// A recording of one pose, whose depth list names the same small image on each of its lines.
 std::string RecordingOfLines(const TempFolder& folder, int count) {
-    folder.Write("camera.txt", "20 20 15.5 11.5 32 24\n");
     folder.Write("d.png", DepthPng(32, 24));
-    folder.Write("groundtruth.txt", "0 0 3 1.5 -0.7071068 0 0 0.7071068\n");
-    folder.Write("depth.txt", Repeated(
-                                  count, [](int) { return "0 d.png"; }, "\n"));
-    return folder.Path();
+    return RecordingOf(folder, 32, 24,
+                       Repeated(
+                           count, [](int) { return "0 d.png"; }, "\n"));
+}
+
+/// One depth image of the largest side, which each line of the list names in a way of its own.
+std::string RecordingOfSpellings(const TempFolder& folder, int count) {
+    folder.Write("d.png", BlankPng(8192, true));
+    folder.Write("x/keep", "");
+    return RecordingOf(folder, 8192, 8192,
+                       Repeated(
+                           count,
+                           [](int i) {
+                               std::string path = "d.png";
+                               for (int k = 0; k < i % 30; ++k) path.insert(0, "./");
+                               for (int k = 0; k < i / 30; ++k) path.insert(0, "x/../");
+                               return "0 " + path;
+                           },
+                           "\n"));
+}
+
+/// A colour image of 51 bytes, which declares 8192 by 8192 pixels of floating point.
+std::string RecordingWithHdr(const TempFolder& folder) {
+    folder.Write("d.png", DepthPng(32, 24));
+    folder.Write("c.hdr", "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 8192 +X 8192\n\x80\x80\x80\x81");
+    // A line for each of 100 moments, as a recording has.
+    return RecordingOf(folder, 32, 24, "0 d.png\n",
+                       Repeated(
+                           100, [](int i) { return fmt::format("{} c.hdr", i); }, "\n"));
 }
 
 /// Where it stands, since it names other files beside it.
@@ -214,6 +348,21 @@ const bool AreRegistered = [] {
     RegisterMade("fourVastPictures", "scene", FourVastPictures);
     RegisterMade("modelOfNodes/200000", "scene",
                  [](const TempFolder& folder) { return ModelOfNodes(folder, 200'000); });
+    RegisterMade("pngPastItsRows/1GB", "scene", [](const TempFolder& folder) {
+        return SceneWithPicture(folder, "past.png", BlankPng(64, false, std::int64_t{1} << 30 >> 8));
+    });
+    RegisterMade("posterVideo/8192", "scene", [](const TempFolder& folder) {
+        folder.Write("film.avi", JpegVideo(8192, 2));
+        folder.Write("print.png", BlankPng(64));
+        return folder.Write("scene.json",
+                            R"({ "config": { "imageTargets": [ { "name": "Print", "texture": "print.png", )"
+                            R"("widthMeters": 0.42, "media": { "video": "film.avi" } } ] } })");
+    });
+    for (const int scans : {10, 10'000}) {
+        RegisterMade(fmt::format("progressiveJpegOfScans/{}", scans), "scene", [scans](const TempFolder& folder) {
+            return SceneWithPicture(folder, "scans.jpg", ProgressiveJpeg(scans));
+        });
+    }
     RegisterPlain("room");
     Register("roomDistinctKeys/100000", "room", [] {
         return R"({ "corners": [[0, 0], [4, 0], [4, 4], [0, 4]], )" +
@@ -224,6 +373,9 @@ const bool AreRegistered = [] {
         RegisterMade(fmt::format("depthListOfLines/{}", count), "recording",
                      [count](const TempFolder& folder) { return RecordingOfLines(folder, count); });
     }
+    RegisterMade("depthImageInSpellings/1000", "recording",
+                 [](const TempFolder& folder) { return RecordingOfSpellings(folder, 1000); });
+    RegisterMade("colorListOfHdr", "recording", RecordingWithHdr);
     return true;
 }();
 

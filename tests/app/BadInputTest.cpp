@@ -13,8 +13,10 @@
 #include "ar/recorded/ListFile.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "engine/render/PngHeader.h"
 #include "platform/pictures/Pictures.h"
 #include "support/DepthPng.h"
+#include "support/JpegScans.h"
 #include "support/Media.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
@@ -442,6 +444,9 @@ TEST_F(BadInput, PicturesAndModels) {
         declaring(name + std::string(".png"), 16384, 16384);
         four.push_back(fmt::format(R"({{ "texture": "{}.png" }})", name));
     }
+    // Data past the rows, which would unpack however far it reaches, and scans that a decoder would read each whole.
+    folder.Write("past.png", GreyPng(32, 24, std::string(24 * (1 + 2 * 32) + 1, '\0')));
+    folder.Write("scans.jpg", WithScans(platform::EncodeJpeg(engine::Image(16, 16)), engine::MaxJpegScans + 1));
     folder.Write("short.glb", std::string_view("glTF\2\0\0\0\xFF\xFF\0\0", 12));
     // A buffer of 100 KB in the model's text, which the parser's reason quotes.
     folder.Write("lying.gltf", R"({ "asset": { "version": "2.0" }, "buffers": [ { "byteLength": 4000000000, "uri": )"
@@ -466,6 +471,9 @@ TEST_F(BadInput, PicturesAndModels) {
          "8192 pixels a side, found one of 8193 by 1"},
         {WithObject(R"("texture": "16384x16384.png")"), "found one of 16384 by 16384"},
         {R"({ "objects": [)" + engine::Joined(four, ",") + "] }", "a.png: expected a picture of at most 16 megapixels"},
+        {WithObject(R"("texture": "past.png")"),
+         "past.png: expected as much data as its 32 by 24 pixels take, but it unpacks to more"},
+        {WithObject(R"("texture": "scans.jpg")"), "scans.jpg: expected a JPEG of at most 100 scans, found 101"},
         {WithObject(R"("texture": { "repeats": true })"), R"(objects[0].texture: expected the key "file")"},
         {WithObject(R"("texture": "http://localhost/a.png")"), "objects[0].texture: expected the path of a local file"},
         {WithObject(R"("model": "tcp:localhost")"), "objects[0].model: expected the path of a local file"},
@@ -688,6 +696,13 @@ TEST_F(BadInput, AFileOrFolderThatThisUserMayNotReadSaysSo) {
 TEST_F(BadInput, VideosSoundsAndCameraClips) {
     const std::string film = engine::ReadFile(TestClip("counter.mp4"));
     const std::string damaged = folder.Write("short.mp4", film.substr(0, film.size() / 2));
+    // Its track declares 8192 by 8192 pixels, in the sample entry's width and height.
+    const std::size_t sampleEntry = film.find("avc1", film.find("stsd"));
+    const std::string vast = folder.Write(
+        "vast.mp4", std::string(film).replace(sampleEntry + 28, 4, BigEndian(8192, 2) + BigEndian(8192, 2)));
+    const std::string tooLarge =
+        "vast.mp4: expected a video of at most 16 megapixels and 8192 pixels a side, found "
+        "one of 8192 by 8192";
     const std::string url = "http://localhost/film.mp4";
     for (const std::string key : {"video", "audio"}) {
         const auto withMedia = [&](const std::string& path) {
@@ -696,10 +711,12 @@ TEST_F(BadInput, VideosSoundsAndCameraClips) {
         };
         ExpectSceneRefusals({
             {withMedia("short.mp4"), "short.mp4: expected"},
+            {withMedia("vast.mp4"), tooLarge},
             {withMedia(url), fmt::format(R"(media.{}: expected the path of a local file, found "{}")", key, url)},
         });
     }
     ExpectRefusal({"--camera", damaged}, "short.mp4: expected");
+    ExpectRefusal({"--camera", vast}, tooLarge);
     ExpectRefusal({"--camera", url}, url + ": expected");
 }
 
@@ -1006,9 +1023,12 @@ TEST_F(BadInput, ARecordingsListHoldsAtMostItsLimitOfLines) {
     folder.Write("recording/groundtruth.txt", "0 0 3 1.5 -0.7071068 0 0 0.7071068\n");
     std::string lines;
     for (std::size_t i = 0; i <= ar::ListFile::MaxLines; ++i) lines += "0 a.png\n";
-    folder.Write("recording/depth.txt", lines);
-    ExpectRefusal({"--ar", folder.PathOf("recording")},
-                  "recording/depth.txt: expected at most 100000 lines, found a list of 100001");
+    // The last line counts, whether or not a line break ends it.
+    for (const std::string& text : {lines, lines.substr(0, lines.size() - 1)}) {
+        folder.Write("recording/depth.txt", text);
+        ExpectRefusal({"--ar", folder.PathOf("recording")},
+                      "recording/depth.txt: expected at most 100000 lines, found a list of 100001");
+    }
     SparseFile(folder, "recording/depth.txt", Megabytes(16) + 1);
     ExpectRefusal({"--ar", folder.PathOf("recording")}, "recording/depth.txt: expected a list file of at most 16 MB");
 }

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "ar/recorded/ListFile.h"
@@ -78,18 +81,50 @@ TEST_F(Recorded, ReadsListsAsAnEditorSavesThem) {
     EXPECT_THAT(ar.rig.camera.Object().Position(), IsNear(Vector3(0.5f, 1.5f, 3.0f)));
 }
 
-/// Each line names the same image, which is tried once.
+/// Each line names the same image, which is tried once. The last line needs no line break.
 TEST_F(Recorded, ReadsAListOfAsManyLinesAsOneMayHold) {
     std::string lines;
     for (std::size_t i = 0; i < ListFile::MaxLines; ++i) lines += "1700000000.0 a.png\n";
+    for (const std::string& text : {lines, lines.substr(0, lines.size() - 1)}) {
+        folder.Write("depth.txt", text);
+        EXPECT_EQ(Recording::Load(folder.Path()).depth.size(), ListFile::MaxLines);
+    }
+}
+
+/// The bytes that this process has read from files so far.
+std::size_t BytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::size_t bytes = 0;
+    while (io >> key >> bytes && key != "rchar:") {
+    }
+    return bytes;
+}
+
+/// A depth image of the largest side takes seconds to check, and one list may name it in many ways.
+TEST_F(Recorded, ChecksAnImageOnceHoweverItsPathIsSpelt) {
+    std::filesystem::create_directory(folder.PathOf("x"));
+    std::string lines;
+    for (int i = 0; i < 1000; ++i) {
+        std::string spelling = "a.png";
+        for (int k = 0; k < i % 30; ++k) spelling.insert(0, "./");
+        for (int k = 0; k < i / 30; ++k) spelling.insert(0, "x/../");
+        lines += "1700000000.0 " + spelling + "\n";
+    }
     folder.Write("depth.txt", lines);
-    EXPECT_EQ(Recording::Load(folder.Path()).depth.size(), ListFile::MaxLines);
+    const std::size_t before = BytesRead();
+    EXPECT_EQ(Recording::Load(folder.Path()).depth.size(), 1000u);
+    EXPECT_LT(BytesRead() - before, lines.size() + 10 * DepthPng(32, 24).size());
 }
 
 TEST_F(Recorded, RefusesBadFilesNamingTheFileAndTheLine) {
     // A header that declares 60000 pixels a side, which stb takes for no picture at all.
     std::string vast = DepthPng(32, 24);
     vast.replace(16, 8, BigEndian(60000, 4) + BigEndian(60000, 4));
+    // Pictures that stb would decode, though the lists take PNG and JPEG alone; the depth image is 16-bit grey.
+    folder.Write("c.hdr", "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 1\n\x80\x80\x80\x81");
+    folder.Write("c.gif", std::string("GIF89a\1\0\1\0\x80\0\0\xFF\xFF\xFF\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;", 35));
+    folder.Write("c.pgm", "P5 32 24 65535\n" + std::string(32 * 24 * 2, '\x10'));
     const std::array<std::string, 3> cases[] = {
         {"camera.txt", "20 20 15.5 11.5 32", "camera.txt: line 1: expected \"fx fy cx cy width height\""},
         {"camera.txt", "0 20 15.5 11.5 32 24", "camera.txt: line 1: expected focal lengths"},
@@ -103,6 +138,8 @@ TEST_F(Recorded, RefusesBadFilesNamingTheFileAndTheLine) {
         {"depth.txt", "1 a.png\n2 gone.png", "depth.txt: line 2: " + folder.PathOf("gone.png")},
         {"b.png", DepthPng(16, 24), "depth.txt: line 2: " + folder.PathOf("b.png") + ": expected 32x24 pixels"},
         {"b.png", DepthPng(32, 24).substr(0, 200), "b.png: the image is damaged or cut short"},
+        {"b.png", GreyPng(32, 24, std::string(24 * (1 + 2 * 32) + 1, '\0')),
+         "b.png: expected as much data as its 32 by 24 pixels take, but it unpacks to more"},
         {"b.png", vast, "b.png: expected at most 8192 pixels a side"},
         {"depth.txt", "1 a.png\n2 " + std::string(5000, 'x'),
          "x…" + std::string(60, 'x') + ": expected a file that can be read"},
@@ -111,6 +148,9 @@ TEST_F(Recorded, RefusesBadFilesNamingTheFileAndTheLine) {
         {"groundtruth.txt", "1700000002 0 nan 0 0 0 0 1", "groundtruth.txt: line 1: expected a number"},
         {"groundtruth.txt", "1700000002 0 0 0 0 0 0 0", "groundtruth.txt: line 1: expected a quaternion"},
         {"groundtruth.txt", "1700000000 0 0 0 0 0 0 1", "groundtruth.txt: line 1: the poses end here"},
+        {"rgb.txt", "1700000000 c.hdr", "rgb.txt: line 1: " + folder.PathOf("c.hdr") + ": expected a PNG or JPEG"},
+        {"rgb.txt", "1700000000 c.gif", "c.gif: expected a PNG or JPEG"},
+        {"depth.txt", "1700000000 c.pgm", "c.pgm: expected a PNG or JPEG"},
         {"confidence.txt", "1700000000 a.png", "a.png: expected 8-bit grey pixels"},
     };
     for (const auto& [file, content, message] : cases) {

@@ -16,14 +16,30 @@ constexpr int MaxSide = 8192;  ///< pixels
 /// The largest of the recordings at hand is 0.7 MB; one of the largest side, uncompressed, 128 MB.
 constexpr FileKind SensorFile{"a sensor picture", Megabytes(128)};
 
+/// stb unpacks a PNG's data however far it reaches past the rows that its header declares, so this unpacks it first
+/// into room for those rows alone. Damage is the decoder's to find.
+bool UnpacksPastItsRows(const PngData& data) {
+    std::string joined;
+    for (const std::string_view part : data.parts) joined += part;
+    std::string rows(static_cast<std::size_t>(data.rowBytes), '\0');
+    const auto unpack = data.hasZlibHeader ? stbi_zlib_decode_buffer : stbi_zlib_decode_noheader_buffer;
+    return unpack(rows.data(), static_cast<int>(rows.size()), joined.data(), static_cast<int>(joined.size())) < 0 &&
+           std::string_view(stbi_failure_reason()) == "output buffer limit";
+}
+
 /// A file whose header has been read.
 class Encoded {
 public:
     explicit Encoded(const std::string& filePath) : path(filePath), bytes(ReadFile(path, SensorFile)) {
         const Vector2Int declared = DeclaredPngSize(bytes);
         if (declared.x > MaxSide || declared.y > MaxSide) RefuseSize();
-        if (!stbi_info_from_memory(Data(), Length(), &size.x, &size.y, &channels)) Refuse("expected a PNG or JPEG");
+        // stb knows other kinds, which the lists may not name.
+        if (!IsPngOrJpeg(bytes) || !stbi_info_from_memory(Data(), Length(), &size.x, &size.y, &channels)) {
+            Refuse("expected a PNG or JPEG");
+        }
         if (size.x > MaxSide || size.y > MaxSide) RefuseSize();
+        if (const auto data = ReadPngData(bytes); data && UnpacksPastItsRows(*data)) Refuse(PastItsRows(size));
+        if (const auto tooMany = TooManyScans(bytes)) Refuse(*tooMany);
     }
 
     [[nodiscard]] Vector2Int Size() const { return size; }

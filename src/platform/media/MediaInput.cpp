@@ -19,6 +19,7 @@ extern "C" {
 }
 
 #include "engine/core/FileError.h"
+#include "platform/pictures/Pictures.h"
 
 namespace platform {
 namespace {
@@ -48,6 +49,17 @@ std::optional<std::string> TryReadCameraName(const std::filesystem::path& device
     return reinterpret_cast<const char*>(capability.card);
 }
 
+/// A video's pictures are held to a picture's limits, by the sides that its tracks declare: as the file states them,
+/// and as a first look at their data finds them.
+void CheckPictureSizes(const AVFormatContext& input, const std::string& path) {
+    for (const AVStream* stream : std::span(input.streams, input.nb_streams)) {
+        const bool isCoverArt = (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) != 0;
+        if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && !isCoverArt) {
+            RequirePictureSize({stream->codecpar->width, stream->codecpar->height}, path, "a video");
+        }
+    }
+}
+
 }  // namespace
 
 MediaInput::MediaInput(std::string inputPath) : path(std::move(inputPath)) {
@@ -74,7 +86,9 @@ MediaInput MediaInput::OpenFile(const std::string& path) {
     file.Check(
         file.Open("file:" + path, nullptr, 0, {{"protocol_whitelist", "file"}, {"format_whitelist", FileFormats}}),
         PlayableFile);
+    CheckPictureSizes(*file.input, path);
     file.Check(avformat_find_stream_info(file.input.get(), nullptr), PlayableFile);
+    CheckPictureSizes(*file.input, path);
     return file;
 }
 

@@ -11,6 +11,7 @@ extern "C" {
 #include "platform/media/PictureConverter.h"
 #include "platform/media/ReadAheadStream.h"
 #include "platform/media/SoundFile.h"
+#include "platform/pictures/Pictures.h"
 
 namespace platform {
 namespace {
@@ -52,6 +53,8 @@ void PlayRound(const std::string& path, bool turnsUpright, double startSeconds, 
         }
         if (!firstStamp) firstStamp = stamp;
 
+        // A stream may change its sides as it goes.
+        RequirePictureSize({frame->width, frame->height}, path, "a video");
         Image image = converter.Convert(*frame, input);
         for (int turn = 0; turnsUpright && turn < turns; ++turn) image = TurnedClockwise(image);
         deliver(startSeconds + stamp - *firstStamp,

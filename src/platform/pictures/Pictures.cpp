@@ -1,5 +1,7 @@
 #include "platform/pictures/Pictures.h"
 
+#include <array>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -7,6 +9,7 @@
 #include <fmt/core.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <zlib.h>
 
 #include "engine/core/FileError.h"
 #include "engine/core/Files.h"
@@ -34,24 +37,68 @@ bool IsTooLarge(const Vector2Int& size) {
     return size.x > MaxSide || size.y > MaxSide || std::int64_t{size.x} * size.y > MaxPicturePixels;
 }
 
+/// stb unpacks a PNG's data however far it reaches past the rows that its header declares. This unpacks it a part at a
+/// time, and stops there. Damage is stb's to find.
+bool UnpacksPastItsRows(const PngData& data) {
+    z_stream stream{};
+    constexpr int WindowBits = 15;
+    if (inflateInit2(&stream, data.hasZlibHeader ? WindowBits : -WindowBits) != Z_OK) throw std::bad_alloc();
+    const std::unique_ptr<z_stream, int (*)(z_stream*)> end(&stream, inflateEnd);
+    std::array<Bytef, 1 << 16> unpacked{};
+    for (const std::string_view part : data.parts) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(part.data()));
+        stream.avail_in = static_cast<uInt>(part.size());
+        while (stream.avail_in > 0) {
+            stream.next_out = unpacked.data();
+            stream.avail_out = unpacked.size();
+            const int result = inflate(&stream, Z_NO_FLUSH);
+            if (static_cast<std::int64_t>(stream.total_out) > data.rowBytes) return true;
+            if (result == Z_MEM_ERROR) throw std::bad_alloc();
+            if (result != Z_OK) return false;
+        }
+    }
+    return false;
+}
+
 /// stb knows more formats, but reads some of them without noticing that they are cut short. The sides are those
 /// that the header declares, so that a picture too large is refused before a pixel of it is decoded.
 void CheckHeader(std::string_view bytes, const std::string& name) {
     Vector2Int size = DeclaredPngSize(bytes);
-    const bool isPngOrJpeg = bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8");
     if (!IsTooLarge(size) &&
-        (!isPngOrJpeg || !stbi_info_from_memory(Start(bytes), Count(bytes), &size.x, &size.y, nullptr))) {
+        (!IsPngOrJpeg(bytes) || !stbi_info_from_memory(Start(bytes), Count(bytes), &size.x, &size.y, nullptr))) {
         throw FileError(name, "", "expected a PNG or JPEG picture");
     }
-    if (IsTooLarge(size)) {
-        throw FileError(name, "",
-                        fmt::format("expected a picture of at most {} megapixels and {} pixels a side, found one of "
-                                    "{} by {}",
-                                    MaxPicturePixels / PixelsPerMegapixel, MaxSide, size.x, size.y));
+    RequirePictureSize(size, name, "a picture");
+    if (const auto data = ReadPngData(bytes); data && UnpacksPastItsRows(*data)) {
+        throw FileError(name, "", PastItsRows(size));
     }
+    if (const auto tooMany = TooManyScans(bytes)) throw FileError(name, "", *tooMany);
+}
+
+/// stb says no reason when it cannot have the memory for a PNG's data, so this asks for what a decoder needs of
+/// that picture: its compressed data, and its pixels three times over.
+bool FindsMemoryToDecode(std::string_view bytes, const Vector2Int& size) {
+    const std::size_t needed = bytes.size() + std::size_t{3} * sizeof(Color32) * size.x * size.y;
+    void* volatile memory = std::malloc(needed);
+    std::free(memory);
+    return memory != nullptr;
+}
+
+/// stb fails only when it cannot have the memory that it asks for, which is a few times the picture's own.
+[[noreturn]] void RefuseForMemory(std::string_view doing, const Vector2Int& size, const std::string& name = "") {
+    throw std::runtime_error(fmt::format("{}memory ran out while {} the picture of {} by {} pixels",
+                                         name.empty() ? "" : ShownPath(name) + ": ", doing, size.x, size.y));
 }
 
 }  // namespace
+
+void RequirePictureSize(const Vector2Int& size, const std::string& name, std::string_view kind) {
+    if (IsTooLarge(size)) {
+        throw FileError(name, "",
+                        fmt::format("expected {} of at most {} megapixels and {} pixels a side, found one of {} by {}",
+                                    kind, MaxPicturePixels / PixelsPerMegapixel, MaxSide, size.x, size.y));
+    }
+}
 
 Image LoadPicture(const std::string& path) {
     return DecodePicture(ReadFile(path, PictureFile), path);
@@ -62,9 +109,18 @@ Image DecodePicture(std::string_view bytes, const std::string& name) {
     Vector2Int size;
     const std::unique_ptr<stbi_uc, void (*)(void*)> topFirst(
         stbi_load_from_memory(Start(bytes), Count(bytes), &size.x, &size.y, nullptr, ColorChannels), stbi_image_free);
+    if (!topFirst && stbi_info_from_memory(Start(bytes), Count(bytes), &size.x, &size.y, nullptr) &&
+        !FindsMemoryToDecode(bytes, size)) {
+        RefuseForMemory("decoding", size, name);
+    }
     if (!topFirst) throw FileError(name, "", "expected a whole picture, but it is damaged or cut short");
 
-    Image image(size.x, size.y);
+    Image image;
+    try {
+        image = Image(size.x, size.y);
+    } catch (const std::bad_alloc&) {
+        RefuseForMemory("decoding", size, name);
+    }
     const std::size_t rowBytes = sizeof(Color32) * image.width;
     for (int y = 0; y < image.height; ++y) {
         std::memcpy(static_cast<void*>(&image.At(0, image.height - 1 - y)), topFirst.get() + y * rowBytes, rowBytes);
@@ -99,12 +155,6 @@ void AppendTo(void* target, void* data, int size) {
     }
 }
 
-/// stb fails only when it cannot have the memory that it asks for, which is a few times the picture's own.
-[[noreturn]] void RefuseForMemory(const Image& image) {
-    throw std::runtime_error(
-        fmt::format("memory ran out while encoding the picture of {} by {} pixels", image.width, image.height));
-}
-
 }  // namespace
 
 std::string EncodePng(const Image& image) {
@@ -115,7 +165,7 @@ std::string EncodePng(const Image& image) {
     Encoded encoded;
     if (!stbi_write_png_to_func(AppendTo, &encoded, image.width, image.height, ColorChannels, top, stride) ||
         !encoded.isWhole) {
-        RefuseForMemory(image);
+        RefuseForMemory("encoding", {image.width, image.height});
     }
     return std::move(encoded.bytes);
 }
@@ -128,10 +178,10 @@ std::string EncodeJpeg(const Image& image) {
         if (!stbi_write_jpg_to_func(AppendTo, &encoded, image.width, image.height, ColorChannels, topFirst.data(),
                                     JpegQuality) ||
             !encoded.isWhole) {
-            RefuseForMemory(image);
+            RefuseForMemory("encoding", {image.width, image.height});
         }
     } catch (const std::bad_alloc&) {
-        RefuseForMemory(image);
+        RefuseForMemory("encoding", {image.width, image.height});
     }
     return std::move(encoded.bytes);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Vector.h"
 #include "engine/render/Image.h"
 #include "platform/Prelude.h"
 
@@ -19,8 +20,12 @@ constexpr std::int64_t PixelsPerMegapixel = 1 << 20;
 
 Image LoadPicture(const std::string& path);
 
-/// `name` stands for the file in an error.
+/// `name` stands for the file in an error. A decoder that finds no memory for the picture throws a
+/// `std::runtime_error` that says so, since the file is not to blame.
 Image DecodePicture(std::string_view bytes, const std::string& name);
+
+/// Throws a `FileError` for a picture or a video's pictures (`kind`) too large for the limits above.
+void RequirePictureSize(const Vector2Int& size, const std::string& name, std::string_view kind);
 
 /// The bytes of a PNG file.
 std::string EncodePng(const Image& image);
