@@ -96,13 +96,18 @@ unsigned CodePoint(std::string_view sequence) {
     }
 }
 
-/// Characters that a terminal acts on or that show as nothing: controls, separators of lines and paragraphs,
-/// zero-width characters, marks of direction, the byte-order mark and the tags that only flags read.
+/// Characters that a terminal acts on or that show as nothing: controls, separators of lines and paragraphs, the
+/// characters that Unicode tells a font to ignore where it has no glyph for them (zero-width characters, marks of
+/// direction, the Hangul fillers, the variation selectors, the byte-order mark and the tags that only flags read), and
+/// the blank of braille, which prints as a space that is not one.
 bool IsHidden(unsigned code) {
-    return code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0xAD || code == 0x061C || code == 0x180E ||
-           (code >= 0x200B && code <= 0x200F) || (code >= 0x2028 && code <= 0x202E) ||
-           (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF || (code >= 0xFFF9 && code <= 0xFFFB) ||
-           (code >= 0xE0000 && code <= 0xE007F);
+    return code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0xAD || code == 0x034F || code == 0x061C ||
+           (code >= 0x115F && code <= 0x1160) || (code >= 0x17B4 && code <= 0x17B5) ||
+           (code >= 0x180B && code <= 0x180F) || (code >= 0x200B && code <= 0x200F) ||
+           (code >= 0x2028 && code <= 0x202E) || (code >= 0x2060 && code <= 0x206F) || code == 0x2800 ||
+           code == 0x3164 || (code >= 0xFE00 && code <= 0xFE0F) || code == 0xFEFF || code == 0xFFA0 ||
+           (code >= 0xFFF9 && code <= 0xFFFB) || (code >= 0x1BCA0 && code <= 0x1BCA3) ||
+           (code >= 0x1D173 && code <= 0x1D17A) || (code >= 0xE0000 && code <= 0xE0FFF);
 }
 
 /// The byte at which the character of that index begins, as `Shown` counts them: a byte that is not UTF-8 is a
@@ -122,42 +127,45 @@ std::size_t ShownCharacterCount(std::string_view text) {
     return count;
 }
 
-/// A combining mark or a variation selector, which shows as nothing where no character stands before it.
+/// A combining mark, which shows as nothing where no character stands before it.
 bool IsMark(unsigned code) {
     return (code >= 0x0300 && code <= 0x036F) || (code >= 0x1AB0 && code <= 0x1AFF) ||
            (code >= 0x1DC0 && code <= 0x1DFF) || (code >= 0x20D0 && code <= 0x20FF) ||
-           (code >= 0xFE00 && code <= 0xFE0F) || (code >= 0xFE20 && code <= 0xFE2F);
+           (code >= 0xFE20 && code <= 0xFE2F);
+}
+
+/// Appends the first character of the text as `Shown` quotes it, itself or its escape, and returns the bytes of the
+/// text that it stood for.
+std::size_t AppendShown(std::string& shown, std::string_view text, bool isFirst) {
+    const std::size_t length = Utf8SequenceLength(text);
+    if (length == 0) {
+        shown += fmt::format("\\x{:02X}", static_cast<unsigned char>(text.front()));
+        return 1;
+    }
+    const unsigned code = CodePoint(text.substr(0, length));
+    if (code == '\t') {
+        shown += "\\t";
+    } else if (code == '\n') {
+        shown += "\\n";
+    } else if (code == '\r') {
+        shown += "\\r";
+    } else if (code < 0x80 && IsHidden(code)) {
+        shown += fmt::format("\\x{:02X}", code);
+    } else if (IsHidden(code) || (isFirst && IsMark(code))) {
+        shown += fmt::format("\\u{:04X}", code);
+    } else {
+        shown += text.substr(0, length);
+    }
+    return length;
 }
 
 }  // namespace
 
 std::string Shown(std::string_view text, int maxCharacters) {
     std::string shown;
-    int characters = 0;
-    while (!text.empty()) {
+    for (int characters = 0; !text.empty(); ++characters) {
         if (characters == maxCharacters) return shown + "…";
-        const std::size_t length = Utf8SequenceLength(text);
-        if (length == 0) {
-            shown += fmt::format("\\x{:02X}", static_cast<unsigned char>(text.front()));
-            text.remove_prefix(1);
-        } else {
-            const unsigned code = CodePoint(text.substr(0, length));
-            if (code == '\t') {
-                shown += "\\t";
-            } else if (code == '\n') {
-                shown += "\\n";
-            } else if (code == '\r') {
-                shown += "\\r";
-            } else if (code < 0x80 && IsHidden(code)) {
-                shown += fmt::format("\\x{:02X}", code);
-            } else if (IsHidden(code) || (characters == 0 && IsMark(code))) {
-                shown += fmt::format("\\u{:04X}", code);
-            } else {
-                shown += text.substr(0, length);
-            }
-            text.remove_prefix(length);
-        }
-        ++characters;
+        text.remove_prefix(AppendShown(shown, text, characters == 0));
     }
     return shown;
 }
@@ -171,15 +179,17 @@ std::string ShownPath(std::string_view path, int maxCharacters) {
            Shown(path.substr(CharacterOffset(path, count - tail)), tail);
 }
 
-std::string CutToBytes(std::string_view text, std::size_t maxBytes) {
+std::string ShownLine(std::string_view line, std::size_t maxBytes) {
     constexpr std::string_view Ellipsis = "…";
-    if (text.size() <= maxBytes) return std::string(text);
-    std::size_t end = 0;
-    for (std::size_t next = 0; next + Ellipsis.size() <= maxBytes;) {
-        end = next;
-        next += std::max<std::size_t>(Utf8SequenceLength(text.substr(next)), 1);
+    std::string shown;
+    // Where the line may be cut with room for the ellipsis: between two characters, and so never within an escape.
+    std::size_t cut = 0;
+    for (bool isFirst = true; !line.empty(); isFirst = false) {
+        if (shown.size() + Ellipsis.size() <= maxBytes) cut = shown.size();
+        line.remove_prefix(AppendShown(shown, line, isFirst));
+        if (shown.size() > maxBytes) return shown.substr(0, cut).append(Ellipsis);
     }
-    return std::string(text.substr(0, end)).append(Ellipsis);
+    return shown;
 }
 
 std::vector<std::string_view> Lines(std::string_view text) {

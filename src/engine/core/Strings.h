@@ -38,9 +38,9 @@ std::string Shown(std::string_view text, int maxCharacters = 40);
 /// a file's own name stands, with "…" between them when it holds more than `maxCharacters` characters.
 std::string ShownPath(std::string_view path, int maxCharacters = 100);
 
-/// At most `maxBytes` bytes of the text, cut between two characters and ending in "…" when it was longer: the last
-/// guard of a line that goes to the terminal.
-std::string CutToBytes(std::string_view text, std::size_t maxBytes);
+/// How a line goes to the terminal, the last guard of what it quotes: whole, as `Shown` quotes it, in at most `maxBytes`
+/// bytes. A longer one is cut before a character or an escape, never within one, and ends in "…".
+std::string ShownLine(std::string_view line, std::size_t maxBytes);
 
 /// The text's lines, split at each line break that an editor shows: LF, CR LF, or CR alone. A byte-order mark at the
 /// start is not part of the first line.
