@@ -159,7 +159,7 @@ TEST_F(BadInput, TextThatIsNoJsonIsToldInPlainWords) {
 }
 
 /// CR alone, LF and CR LF each end a line, and a byte-order mark takes no column. A NUL byte, which the parser takes
-/// for the end of a comment or of the file, is refused wherever it stands outside a text.
+/// for the end of a comment or of the file, is refused wherever it stands, in a text too.
 TEST_F(BadInput, LineEndingsByteOrderMarksAndNulBytesAreCountedAsAnEditorShowsThem) {
     ExpectSceneRefusals({
         {"{ \"config\": {\r    \"showPlanesOnStart\": false\r    \"detectWalls\": true } }",
@@ -175,6 +175,8 @@ TEST_F(BadInput, LineEndingsByteOrderMarksAndNulBytesAreCountedAsAnEditorShowsTh
          "scene.json: line 1, column 47: a NUL byte stands here"},
         {std::string("{}\0{", 4), "scene.json: line 1, column 3: a NUL byte stands here"},
         {std::string("{ /* a\0 */ }", 12), "scene.json: line 1, column 7: a NUL byte stands here"},
+        {std::string("{ \"objects\": [{ \"name\": \"a\0b\" }] }", 34),
+         "scene.json: line 1, column 27: a NUL byte stands here: a file of JSON holds none"},
     });
 }
 
@@ -651,6 +653,7 @@ TEST_F(BadInput, AnOddPathSaysWhatStandsThere) {
 
 /// Each object in a list of children takes two levels of the file, and the reference counts objects.
 TEST_F(BadInput, ObjectsNestInAtMost32Levels) {
+    using namespace std::literals;
     const auto nested = [](int levels) {
         std::string text = R"({ "objects": [ )";
         for (int i = 1; i < levels; ++i) text += R"({ "children": [ )";
@@ -660,7 +663,15 @@ TEST_F(BadInput, ObjectsNestInAtMost32Levels) {
     };
     const std::string taken = folder.Write("scene.json", nested(32));
     EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", taken.c_str()}), Success);
-    ExpectSceneRefusals({{nested(33), "expected at most 32 levels of objects"}});
+    // Past the levels that the file holds too, the 33rd object is told, and the file's own limit never.
+    std::string place = "objects[0]";
+    for (int i = 1; i < 33; ++i) place += ".children[0]";
+    const std::string told = fmt::format("line 1, column {}, {}: expected at most 32 levels of objects",
+                                         R"({ "objects": [ )"s.size() + 32 * R"({ "children": [ )"s.size() + 1, place);
+    for (const int levels : {33, 39, 40, 41, 200}) ExpectSceneRefusals({{nested(levels), told}});
+    std::string templated = R"({ "templates": { "Deep": { "children": [ )";
+    for (int i = 0; i < 50; ++i) templated += R"({ "children": [ )";
+    ExpectSceneRefusals({{templated, "column 538, templates.Deep" + place.substr(10) + ": expected at most 32 levels of objects"}});
 }
 
 /// Root reads everything, so this runs only for other users.
@@ -717,7 +728,10 @@ TEST_F(BadInput, ThemesAndHudDocuments) {
          {{R"({ "elements": [ {)", "other.json: line 1, column 17: the record that opens here is never closed"},
           {R"({ "elements": 1 })", "other.json: line 1, column 15, elements: expected a list"},
           {R"({ "elements": [ { "nmae": "status" } ] })",
-           "other.json: line 1, column 19, elements[0].nmae: unknown key"}}},
+           "other.json: line 1, column 19, elements[0].nmae: unknown key"},
+          {R"({ "elements": [] })", "other.json: line 1, column 15, elements: expected every element that the HUD "
+                                    "wires, as assets/hud.json holds them, and found no Element 'safe-area'"},
+          {R"({ "elements": [ { "name": "safe-area" } ] })", "and found no Label 'status'"}}},
     };
     for (const auto& [key, cases] : casesByKey) {
         ExpectSceneRefusals({{fmt::format(R"({{ "{}": "none.json" }})", key), key + ": expected the path of a file"}});
@@ -763,6 +777,10 @@ TEST_F(BadInput, ATourIsReadWholeBeforeItPlays) {
                       "1",
                       12),
           "line 1: expected a text in UTF-8, found one in UTF-16"},
+         {std::string("\xFF\xFE\0\0w\0\0\0", 8), "line 1: expected a text in UTF-8, found one in UTF-32"},
+         {std::string("w\0\0\0a\0\0\0i\0\0\0t\0\0\0", 16), "line 1: expected a text in UTF-8, found one in UTF-32"},
+         {std::string("\0\0\0w\0\0\0a", 8), "line 1: expected a text in UTF-8, found one in UTF-32"},
+         {std::string("\xFF\xFEw\0", 4), "line 1: expected a text in UTF-8, found one in UTF-16"},
          // The system takes at most 255 bytes for a name between slashes.
          {fmt::format("report {}\nreport {}", std::string(255, 'a'), std::string(256, 'a')),
           "line 2: expected a shorter file name (the system takes at most 255 bytes between slashes), found \"" +
