@@ -307,6 +307,12 @@ TEST_F(BadInput, ANearMissNamesWhatWasMeant) {
          "found \"Z\"; the templates are \"A\", \"B\", \"C\", \"D\", \"E\", \"F\", \"G\", \"H\"\n"},
     });
 
+    // A folder of many long names is searched whole.
+    const std::string longName(240, 'n');
+    for (int i = 0; i < 10'100; ++i) folder.Write(fmt::format("wide/{}{:05}.png", longName, i), "");
+    ExpectSceneRefusals({{WithObject(fmt::format(R"("texture": "wide/{}07777.pgn")", longName)),
+                          fmt::format(R"(perhaps a slip for "wide/{}…)", longName.substr(0, 115))}});
+
     // A scene or a room on the command line.
     const std::string lesson = folder.Write("lesson/scene.json", "{}");
     folder.Write("lesson/room.json", R"({ "corners": [[0, 0], [4, 0], [4, 4], [0, 4]] })");

@@ -55,6 +55,31 @@ int EditDistance(std::string_view from, std::string_view to, int limit);
 /// characters away. None when the text is one of them or near none.
 std::optional<std::string_view> NearMiss(std::string_view text, std::span<const std::string_view> words);
 
+/// What the searches for near misses in one list may cost together, in the bytes of the words that they compare, so
+/// that many slips among many words cost a bounded share of reading them. Once it is spent, a search finds nothing.
+class NearMissBudget {
+public:
+    explicit NearMissBudget(std::size_t bytes) : left(bytes) {}
+
+    /// Whether there is enough left, which it then takes.
+    bool Spend(std::size_t bytes) {
+        if (bytes > left) return false;
+        left -= bytes;
+        return true;
+    }
+
+private:
+    std::size_t left;
+};
+
+/// What one list's searches may cost: reading and comparing all the names of a folder of 10000 long ones, and so far
+/// more than a lesson holds.
+inline constexpr std::size_t MaxNearMissBytes = 8 << 20;
+
+/// The same, within the budget: words past what it pays for are not compared.
+std::optional<std::string_view> NearMiss(std::string_view text, std::span<const std::string_view> words,
+                                         NearMissBudget& budget);
+
 /// Exactly `decimals` decimals, with halves rounded away from zero. Never "-0.00".
 std::string FormatFixed(float value, int decimals);
 

@@ -132,6 +132,14 @@ TEST(Strings, ANearMissIsASlipForOneWordOnly) {
     EXPECT_EQ(NearMiss("scales", keys), "scale");
     EXPECT_EQ(NearMiss("postin", keys), "position");  // six characters may hold two slips
     EXPECT_EQ(NearMiss("name", keys), std::nullopt);
+
+    // Searches within a budget compare only the words that it pays for, in bytes: each of these costs them all, 29.
+    NearMissBudget budget(29 + 28);
+    EXPECT_EQ(NearMiss("walls", keys, budget), "wall");
+    EXPECT_EQ(NearMiss("rotatoin", keys, budget), std::nullopt);
+    NearMissBudget enough(29 + 29);
+    EXPECT_EQ(NearMiss("walls", keys, enough), "wall");
+    EXPECT_EQ(NearMiss("rotatoin", keys, enough), "rotation");
     EXPECT_EQ(NearMiss("nm", keys), std::nullopt);
     EXPECT_EQ(NearMiss("colour", keys), std::nullopt);
 }
