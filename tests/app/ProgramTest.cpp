@@ -351,7 +351,7 @@ TEST(Program, TheMissingPosterWarningSuggestsThePictureThatTheTargetShows) {
                 HasSubstr(R"(add { "name": "Meadow", "wall": 1, "at": [3, 1.35], )"));
 
     // Many targets against many posters are compared only so far: a few are told as slips, and the rest plainly.
-    constexpr int Many = 1000;
+    constexpr int Many = 2000;
     std::string targets;
     std::string posters;
     for (int i = 0; i < Many; ++i) {
