@@ -680,6 +680,30 @@ TEST_F(BadInput, ObjectsNestInAtMost32Levels) {
     ExpectSceneRefusals({{templated, "column 538, templates.Deep" + place.substr(10) + ": expected at most 32 levels of objects"}});
 }
 
+std::string Repeated(std::string_view piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += piece;
+    return text;
+}
+
+/// One text is set in time and memory in proportion to what a card or a sign holds.
+TEST_F(BadInput, ATextHoldsAtMostItsLimitOfCharactersAndLines) {
+    const auto withText = [](const std::string& text) {
+        return WithObject(fmt::format(R"("components": {{ "TextRenderer": {{ "text": "{}" }} }})", text));
+    };
+    std::string lines;
+    for (int i = 0; i < 1000; ++i) lines += i > 0 ? "\\na" : "a";
+    for (const std::string& taken : {lines, std::string(10'000, 'e')}) {
+        const std::string scene = folder.Write("scene.json", withText(taken));
+        EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", scene.c_str()}), Success);
+    }
+    const std::string refused = "objects[0].components.TextRenderer.text: expected a text of at most 10000 characters "
+                                "in at most 1000 lines, found \"";
+    ExpectSceneRefusals({{withText(lines + "\\n"), refused + "a\\na\\n"},
+                         {withText(std::string(10'001, 'e')), refused + "eee"},
+                         {withText(Repeated("\\n", 4'000'000)), refused + "\\n\\n\\n"}});
+}
+
 /// Root reads everything, so this runs only for other users.
 TEST_F(BadInput, AFileOrFolderThatThisUserMayNotReadSaysSo) {
     if (geteuid() == 0) GTEST_SKIP() << "root may read every file";
