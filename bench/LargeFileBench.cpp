@@ -55,13 +55,13 @@ const std::map<std::string, Kind>& Kinds() {
     static const std::map<std::string, Kind> kinds{
         {"scene with a picture",
          {[](const std::string& file) {
-              return std::vector<std::string>{OMVIRA_PROGRAM, file,          "--headless", "--tour",
+              return std::vector<std::string>{OMVIRA_PROGRAM, file,    "--headless",    "--tour",
                                               PictureTour(),  "--out", Outputs().Path()};
           },
           Locations::InScenes("sandbox/scene.json")}},
         {"tour",
          {[](const std::string& file) {
-              return std::vector<std::string>{OMVIRA_PROGRAM, "sandbox", "--headless",     "--tour",
+              return std::vector<std::string>{OMVIRA_PROGRAM, "sandbox", "--headless",    "--tour",
                                               file,           "--out",   Outputs().Path()};
           },
           Locations::InScenes("sandbox/desktop.tour")}},
@@ -211,10 +211,15 @@ std::string RecordingOfLines(const TempFolder& folder, int count) {
 
 /// A scene of texts of ten letters, as many as a scene holds objects.
 std::string ManyTexts(int count) {
-    return R"({"objects": [)" + Repeated(count, [](int i) {
-               return fmt::format(R"({{"position": [{}, {}, 4], "components": {{"TextRenderer": {{"text": "text {:05}"}}}}}})",
-                                  i % 100 - 50, i / 100, i);
-           }) + "]}";
+    return R"({"objects": [)" +
+           Repeated(
+               count,
+               [](int i) {
+                   return fmt::format(
+                       R"({{"position": [{}, {}, 4], "components": {{"TextRenderer": {{"text": "text {:05}"}}}}}})",
+                       i % 100 - 50, i / 100, i);
+               }) +
+           "]}";
 }
 
 /// A tour of that many lines, in a folder so deep that its path takes some 4 KB. Each step looks for a letter that
@@ -224,17 +229,17 @@ std::string TourFromLongPath(const TempFolder& folder, int lines) {
     while (path.size() + 256 < 3900) path += "/" + std::string(250, 'd');
     std::filesystem::create_directories(path);
     return folder.Write(std::filesystem::path(path).lexically_relative(folder.Path()).string() + "/long.tour",
-                       Repeated(lines, [](int) { return R"(expect-log "a")"; }, "\n"));
+                        Repeated(
+                            lines, [](int) { return R"(expect-log "a")"; }, "\n"));
 }
 
 /// Image targets that the room names all a letter apart from its posters.
 std::string TargetsAgainstPosters(const TempFolder& folder, int count) {
     folder.Write("print.png", BlankPng(8));
-    folder.Write("room.json", R"({"corners": [[-3, -3], [3, -3], [3, 3], [-3, 3]], "posters": [)" +
-                                  Repeated(count, [](int i) {
-                                      return fmt::format(R"({{"name": "poster{:04}", "wall": 0, "at": [3, 1.4]}})", i);
-                                  }) +
-                                  "]}");
+    folder.Write("room.json",
+                 R"({"corners": [[-3, -3], [3, -3], [3, 3], [-3, 3]], "posters": [)" + Repeated(count, [](int i) {
+                     return fmt::format(R"({{"name": "poster{:04}", "wall": 0, "at": [3, 1.4]}})", i);
+                 }) + "]}");
     return folder.Write("scene.json", R"({"config": {"imageTargets": [)" + Repeated(count, [](int i) {
                                           return fmt::format(R"({{"name": "poster{:04}-", "texture": "print.png", )"
                                                              R"("info": {{"title": "T"}}}})",
@@ -291,7 +296,9 @@ const bool AreRegistered = [] {
     Register("texts/19000", "scene with a picture", [] { return ManyTexts(19'000); });
     Register("lineBreaks/4000000", "scene with a picture", [] {
         return R"({"objects": [{"position": [0, 0, 4], "components": {"TextRenderer": {"text": ")" +
-               Repeated(4'000'000, [](int) { return "\\n"; }, "") + R"("}}}]})";
+               Repeated(
+                   4'000'000, [](int) { return "\\n"; }, "") +
+               R"("}}}]})";
     });
     RegisterPlain("tour");
     RegisterMade("tourFromLongPath/250000", "tour",

@@ -677,7 +677,8 @@ TEST_F(BadInput, ObjectsNestInAtMost32Levels) {
     for (const int levels : {33, 39, 40, 41, 200}) ExpectSceneRefusals({{nested(levels), told}});
     std::string templated = R"({ "templates": { "Deep": { "children": [ )";
     for (int i = 0; i < 50; ++i) templated += R"({ "children": [ )";
-    ExpectSceneRefusals({{templated, "column 538, templates.Deep" + place.substr(10) + ": expected at most 32 levels of objects"}});
+    ExpectSceneRefusals(
+        {{templated, "column 538, templates.Deep" + place.substr(10) + ": expected at most 32 levels of objects"}});
 }
 
 std::string Repeated(std::string_view piece, int count) {
@@ -697,8 +698,9 @@ TEST_F(BadInput, ATextHoldsAtMostItsLimitOfCharactersAndLines) {
         const std::string scene = folder.Write("scene.json", withText(taken));
         EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", scene.c_str()}), Success);
     }
-    const std::string refused = "objects[0].components.TextRenderer.text: expected a text of at most 10000 characters "
-                                "in at most 1000 lines, found \"";
+    const std::string refused =
+        "objects[0].components.TextRenderer.text: expected a text of at most 10000 characters "
+        "in at most 1000 lines, found \"";
     ExpectSceneRefusals({{withText(lines + "\\n"), refused + "a\\na\\n"},
                          {withText(std::string(10'001, 'e')), refused + "eee"},
                          {withText(Repeated("\\n", 4'000'000)), refused + "\\n\\n\\n"}});
@@ -759,8 +761,9 @@ TEST_F(BadInput, ThemesAndHudDocuments) {
           {R"({ "elements": 1 })", "other.json: line 1, column 15, elements: expected a list"},
           {R"({ "elements": [ { "nmae": "status" } ] })",
            "other.json: line 1, column 19, elements[0].nmae: unknown key"},
-          {R"({ "elements": [] })", "other.json: line 1, column 15, elements: expected every element that the HUD "
-                                    "wires, as assets/hud.json holds them, and found no Element 'safe-area'"},
+          {R"({ "elements": [] })",
+           "other.json: line 1, column 15, elements: expected every element that the HUD "
+           "wires, as assets/hud.json holds them, and found no Element 'safe-area'"},
           {R"({ "elements": [ { "name": "safe-area" } ] })", "and found no Label 'status'"}}},
     };
     for (const auto& [key, cases] : casesByKey) {

@@ -355,12 +355,14 @@ TEST(Program, TheMissingPosterWarningSuggestsThePictureThatTheTargetShows) {
     std::string targets;
     std::string posters;
     for (int i = 0; i < Many; ++i) {
-        targets += fmt::format(R"({}{{ "name": "print{:04}-", "texture": "../prints/meadow.png", "info": {{ "title": "B" }} }})",
-                               i > 0 ? "," : "", i);
+        targets += fmt::format(
+            R"({}{{ "name": "print{:04}-", "texture": "../prints/meadow.png", "info": {{ "title": "B" }} }})",
+            i > 0 ? "," : "", i);
         posters += fmt::format(R"({}{{ "name": "print{:04}", "wall": 0, "at": [3, 1.4] }})", i > 0 ? "," : "", i);
     }
     const std::string many = folder.Write("lesson/many.json", R"({ "config": { "imageTargets": [)" + targets + "] } }");
-    folder.Write("lesson/room.json", R"({ "corners": [[-3, -3], [3, -3], [3, 3], [-3, 3]], "posters": [)" + posters + "] }");
+    folder.Write("lesson/room.json",
+                 R"({ "corners": [[-3, -3], [3, -3], [3, 3], [-3, 3]], "posters": [)" + posters + "] }");
     const std::string manyTold = RunWith({many, "--headless", "--ar", "room.json"}).err;
     const long slips = Count(manyTold, "perhaps a slip");
     EXPECT_GT(slips, 0);

@@ -31,8 +31,8 @@ bool LooksLikeWideText(std::string_view text, std::size_t width) {
 /// An editor that saves UTF-16 or UTF-32 begins the file with its mark, or else most bytes are 0.
 void ExpectUtf8(std::string_view text, const std::string& fileName) {
     using namespace std::literals;
-    const bool isUtf32 = text.starts_with("\xFF\xFE\0\0"sv) || text.starts_with("\0\0\xFE\xFF"sv) ||
-                         LooksLikeWideText(text, 4);
+    const bool isUtf32 =
+        text.starts_with("\xFF\xFE\0\0"sv) || text.starts_with("\0\0\xFE\xFF"sv) || LooksLikeWideText(text, 4);
     const bool isUtf16 = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") || LooksLikeWideText(text, 2);
     if (isUtf32 || isUtf16) {
         throw FileError(fileName, "line 1",

@@ -38,8 +38,8 @@ std::string Shown(std::string_view text, int maxCharacters = 40);
 /// a file's own name stands, with "…" between them when it holds more than `maxCharacters` characters.
 std::string ShownPath(std::string_view path, int maxCharacters = 100);
 
-/// How a line goes to the terminal, the last guard of what it quotes: whole, as `Shown` quotes it, in at most `maxBytes`
-/// bytes. A longer one is cut before a character or an escape, never within one, and ends in "…".
+/// How a line goes to the terminal, the last guard of what it quotes: whole, as `Shown` quotes it, in at most
+/// `maxBytes` bytes. A longer one is cut before a character or an escape, never within one, and ends in "…".
 std::string ShownLine(std::string_view line, std::size_t maxBytes);
 
 /// The text's lines, split at each line break that an editor shows: LF, CR LF, or CR alone. A byte-order mark at the

@@ -6,10 +6,9 @@
 #include <fmt/core.h>
 
 #include "engine/authoring/AuthoredValue.h"
+#include "engine/authoring/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-
-#include "engine/authoring/Fields.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
@@ -59,9 +58,7 @@ std::string WithinLimits(const std::string& text) {
 
 /// How many pixels a picture of that size in units takes, drawn at that scale with that margin.
 std::int64_t PicturePixels(const Vector2& size, float pixelsPerUnit, int margin) {
-    const auto side = [&](float length) {
-        return std::int64_t{CeilToInt(length * pixelsPerUnit)} + 2 * margin;
-    };
+    const auto side = [&](float length) { return std::int64_t{CeilToInt(length * pixelsPerUnit)} + 2 * margin; };
     return side(size.x) * side(size.y);
 }
 
@@ -161,13 +158,15 @@ void TextRenderer::DrawTexture(Typesetter& typesetter) {
     const std::int64_t wanted = PicturePixels(blockSize, pixelsPerUnit, margin);
     if (wanted > left) {
         if (!std::exchange(isBudgetTold, true)) {
-            Log::Warning(fmt::format("The texts draw more than {} megapixels in all, the most that they may: \"{}\" "
-                                     "and the texts drawn after it are drawn coarser, or not at all",
-                                     MaxPixelsInAll >> 20, Shown(text)));
+            Log::Warning(
+                fmt::format("The texts draw more than {} megapixels in all, the most that they may: \"{}\" "
+                            "and the texts drawn after it are drawn coarser, or not at all",
+                            MaxPixelsInAll >> 20, Shown(text)));
         }
         margin = 0;
         const float coarsest = FewestPixels / std::max({blockSize.x, blockSize.y, 1.0f});
-        pixelsPerUnit *= static_cast<float>(std::sqrt(static_cast<double>(std::max<std::int64_t>(left, 0)) / static_cast<double>(wanted)));
+        pixelsPerUnit *= static_cast<float>(
+            std::sqrt(static_cast<double>(std::max<std::int64_t>(left, 0)) / static_cast<double>(wanted)));
         while (pixelsPerUnit >= coarsest && PicturePixels(blockSize, pixelsPerUnit, margin) > left) {
             pixelsPerUnit *= 0.9f;
         }

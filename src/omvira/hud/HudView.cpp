@@ -9,19 +9,19 @@ namespace {
 
 HudView Bind(const UIElementPtr& root) {
     return HudView{
-            .root = root,
-            .safeArea = HudView::Require<UIElement>(*root, "safe-area"),
-            .status = HudView::Require<Label>(*root, "status"),
-            .planesButton = HudView::Require<Button>(*root, "planes-button"),
-            .cameraButton = HudView::Require<Button>(*root, "camera-button"),
-            .clearButton = HudView::Require<Button>(*root, "clear-button"),
-            .photoButton = HudView::Require<Button>(*root, "photo-button"),
-            .helpButton = HudView::Require<Button>(*root, "help-button"),
-            .toast = HudView::Require<Label>(*root, "toast"),
-            .placeables = HudView::Require<ScrollView>(*root, "placeables"),
-            .helpPanel = HudView::Require<UIElement>(*root, "help-panel"),
-            .helpText = HudView::Require<Label>(*root, "help-text"),
-            .helpClose = HudView::Require<Button>(*root, "help-close"),
+        .root = root,
+        .safeArea = HudView::Require<UIElement>(*root, "safe-area"),
+        .status = HudView::Require<Label>(*root, "status"),
+        .planesButton = HudView::Require<Button>(*root, "planes-button"),
+        .cameraButton = HudView::Require<Button>(*root, "camera-button"),
+        .clearButton = HudView::Require<Button>(*root, "clear-button"),
+        .photoButton = HudView::Require<Button>(*root, "photo-button"),
+        .helpButton = HudView::Require<Button>(*root, "help-button"),
+        .toast = HudView::Require<Label>(*root, "toast"),
+        .placeables = HudView::Require<ScrollView>(*root, "placeables"),
+        .helpPanel = HudView::Require<UIElement>(*root, "help-panel"),
+        .helpText = HudView::Require<Label>(*root, "help-text"),
+        .helpClose = HudView::Require<Button>(*root, "help-close"),
     };
 }
 
