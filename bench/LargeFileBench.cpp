@@ -41,8 +41,39 @@ std::string Zeros(int count) {
     return Repeated(count, [](int) { return "0"; });
 }
 
+/// A folder of the benchmark's own, for what the program writes and the tour that takes a picture.
+const TempFolder& Outputs() {
+    static const TempFolder folder;
+    return folder;
+}
+
+const std::string& PictureTour() {
+    static const std::string tour = Outputs().Write("picture.tour", "picture frame.png\n");
+    return tour;
+}
+
 const std::map<std::string, Kind>& Kinds() {
     static const std::map<std::string, Kind> kinds{
+        {"scene with a picture",
+         {[](const std::string& file) {
+              return std::vector<std::string>{OMVIRA_PROGRAM, file,    "--headless",    "--tour",
+                                              PictureTour(),  "--out", Outputs().Path()};
+          },
+          Locations::InScenes("sandbox/scene.json")}},
+        {"tour",
+         {[](const std::string& file) {
+              return std::vector<std::string>{OMVIRA_PROGRAM, "sandbox", "--headless",    "--tour",
+                                              file,           "--out",   Outputs().Path()};
+          },
+          Locations::InScenes("sandbox/desktop.tour")}},
+        {"scene in its room",
+         {[](const std::string& file) {
+              const bool isPlain = file == Locations::InScenes("sandbox/scene.json");
+              const std::string room =
+                  isPlain ? "classroom" : (std::filesystem::path(file).parent_path() / "room.json").string();
+              return std::vector<std::string>{OMVIRA_PROGRAM, file, "--ar", room, "--headless"};
+          },
+          Locations::InScenes("sandbox/scene.json")}},
         {"scene",
          {[](const std::string& file) {
               return std::vector<std::string>{OMVIRA_PROGRAM, file, "--headless"};
@@ -312,6 +343,51 @@ std::string RecordingWithHdr(const TempFolder& folder) {
                            100, [](int i) { return fmt::format("{} c.hdr", i); }, "\n"));
 }
 
+/// A scene of texts of ten letters, as many as a scene holds objects.
+std::string ManyTexts(int count) {
+    return R"({"objects": [)" +
+           Repeated(
+               count,
+               [](int i) {
+                   return fmt::format(
+                       R"({{"position": [{}, {}, 4], "components": {{"TextRenderer": {{"text": "text {:05}"}}}}}})",
+                       i % 100 - 50, i / 100, i);
+               }) +
+           "]}";
+}
+
+/// A tour of that many lines, in a folder so deep that its path takes some 4 KB. Each step looks for a letter that
+/// the log holds from the start, and so takes no frame.
+std::string TourFromLongPath(const TempFolder& folder, int lines) {
+    std::string path = folder.Path();
+    while (path.size() + 256 < 3900) path += "/" + std::string(250, 'd');
+    std::filesystem::create_directories(path);
+    return folder.Write(std::filesystem::path(path).lexically_relative(folder.Path()).string() + "/long.tour",
+                        Repeated(
+                            lines, [](int) { return R"(expect-log "a")"; }, "\n"));
+}
+
+/// Image targets that the room names all a letter apart from its posters.
+std::string TargetsAgainstPosters(const TempFolder& folder, int count) {
+    folder.Write("print.png", BlankPng(8));
+    folder.Write("room.json",
+                 R"({"corners": [[-3, -3], [3, -3], [3, 3], [-3, 3]], "posters": [)" + Repeated(count, [](int i) {
+                     return fmt::format(R"({{"name": "poster{:04}", "wall": 0, "at": [3, 1.4]}})", i);
+                 }) + "]}");
+    return folder.Write("scene.json", R"({"config": {"imageTargets": [)" + Repeated(count, [](int i) {
+                                          return fmt::format(R"({{"name": "poster{:04}-", "texture": "print.png", )"
+                                                             R"("info": {{"title": "T"}}}})",
+                                                             i);
+                                      }) + "]}}");
+}
+
+/// A picture whose path is a letter off one of the 10 000 long names of its folder.
+std::string SlipAmongLongNames(const TempFolder& folder, int count) {
+    const std::string name(240, 'n');
+    for (int i = 0; i < count; ++i) folder.Write(fmt::format("wide/{}{:05}.png", name, i), "");
+    return folder.Write("scene.json", fmt::format(R"({{"objects": [{{"texture": "wide/{}07777.pgn"}}]}})", name));
+}
+
 /// Where it stands, since it names other files beside it.
 void RegisterPlain(const std::string& kind) {
     const Maker make = [kind](const TempFolder&) { return Kinds().at(kind).plain; };
@@ -363,6 +439,22 @@ const bool AreRegistered = [] {
             return SceneWithPicture(folder, "scans.jpg", ProgressiveJpeg(scans));
         });
     }
+    RegisterMade("slipAmongLongNames/10000", "scene",
+                 [](const TempFolder& folder) { return SlipAmongLongNames(folder, 10'000); });
+    RegisterPlain("scene with a picture");
+    Register("texts/19000", "scene with a picture", [] { return ManyTexts(19'000); });
+    Register("lineBreaks/4000000", "scene with a picture", [] {
+        return R"({"objects": [{"position": [0, 0, 4], "components": {"TextRenderer": {"text": ")" +
+               Repeated(
+                   4'000'000, [](int) { return "\\n"; }, "") +
+               R"("}}}]})";
+    });
+    RegisterPlain("tour");
+    RegisterMade("tourFromLongPath/250000", "tour",
+                 [](const TempFolder& folder) { return TourFromLongPath(folder, 250'000); });
+    RegisterPlain("scene in its room");
+    RegisterMade("targetsAgainstPosters/5000", "scene in its room",
+                 [](const TempFolder& folder) { return TargetsAgainstPosters(folder, 5'000); });
     RegisterPlain("room");
     Register("roomDistinctKeys/100000", "room", [] {
         return R"({ "corners": [[0, 0], [4, 0], [4, 4], [0, 4]], )" +

@@ -19,15 +19,11 @@
 namespace app {
 namespace {
 
-bool Hangs(const ar::Room& room, const std::string& name) {
-    return std::any_of(room.posters.begin(), room.posters.end(),
-                       [&](const ar::Poster& poster) { return poster.name == name; });
-}
-
 /// The name of a poster that the target's seems a slip for, the likeliest reason that it is not found: one that differs
 /// only in capitals, or by a letter or two. Posters that another target names are not slips.
-std::optional<std::string> NearlyNamed(const std::vector<std::string_view>& unclaimed, const std::string& name) {
-    const auto near = NearMiss(name, unclaimed);
+std::optional<std::string> NearlyNamed(const std::vector<std::string_view>& unclaimed, const std::string& name,
+                                       NearMissBudget& budget) {
+    const auto near = NearMiss(name, unclaimed, budget);
     return near ? std::optional<std::string>(*near) : std::nullopt;
 }
 
@@ -84,10 +80,10 @@ std::string Named(const std::string& pathOrName, bool isShipped) {
 /// Without its poster, a target is never found in the room, and nothing else would say why.
 void TellOfMissingPoster(const ar::Room& room, const std::string& pathOrName, bool isShipped,
                          const omvira::ImageTargetItem& target, const std::string& picture,
-                         const std::vector<std::string_view>& unclaimed) {
+                         const std::vector<std::string_view>& unclaimed, NearMissBudget& budget) {
     constexpr std::string_view Guide = R"((see "A poster that comes to life" in docs/authoring.md))";
     const std::string name = target.ResolvedName();
-    if (const auto poster = NearlyNamed(unclaimed, name)) {
+    if (const auto poster = NearlyNamed(unclaimed, name, budget)) {
         const bool differInCapitals = EditDistance(*poster, name, 0) == 0;
         return Log::Warning(fmt::format(
             R"(The {} hangs a poster "{}", but this image target is "{}": {}, so the target cannot be found in it. )"
@@ -126,12 +122,16 @@ void TellOfMissingPosters(const ar::Room& room, const std::string& pathOrName, c
     for (const ar::Poster& poster : room.posters) {
         if (!targetNames.contains(poster.name)) unclaimed.push_back(poster.name);
     }
-    std::vector<std::string> told;
+    std::unordered_set<std::string> hung;
+    for (const ar::Poster& poster : room.posters) hung.insert(poster.name);
+    // Each target that is not hung is compared with the posters: together, only so far.
+    NearMissBudget budget(MaxNearMissBytes);
+    std::unordered_set<std::string> told;
     for (const omvira::ImageTargetItem* target : targets) {
         const std::string name = target->ResolvedName();
-        if (name.empty() || Hangs(room, name) || std::ranges::find(told, name) != told.end()) continue;
-        told.push_back(name);
-        TellOfMissingPoster(room, pathOrName, isShipped, *target, PicturePath(*target, roomFolder, assets), unclaimed);
+        if (name.empty() || hung.contains(name) || !told.insert(name).second) continue;
+        TellOfMissingPoster(room, pathOrName, isShipped, *target, PicturePath(*target, roomFolder, assets), unclaimed,
+                            budget);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "app/Program.h"
 
 #include <filesystem>
-#include <limits>
 
 #include <fmt/core.h>
 
@@ -28,8 +27,7 @@ constexpr std::string_view SceneCheck = "wait 1";
 /// character in it must not steer the terminal, nor a long one flood it.
 void Say(std::string_view line) {
     constexpr std::string_view Prefix = "omvira: ";
-    const std::string shown = Shown(line, std::numeric_limits<int>::max());
-    fmt::print(stderr, "{}{}\n", Prefix, CutToBytes(shown, Log::MaxLineBytes - Prefix.size() - 1));
+    fmt::print(stderr, "{}{}\n", Prefix, ShownLine(line, Log::MaxLineBytes - Prefix.size() - 1));
 }
 
 /// A tour is named from where the program starts, not from the lesson's folder as a room may be. Where a tour that is

@@ -1,37 +1,9 @@
-// A program of its own, since it replaces `operator new`: elsewhere the sanitizers keep theirs.
-
-#include <cstdlib>
-#include <new>
-
 #include <gtest/gtest.h>
 
+#include "CountedNew.h"
 #include "omvira/scan/map/RoomSurfaceMap.h"
 #include "support/BoxRoomProvider.h"
 #include "support/ScanningPhone.h"
-
-namespace {
-
-long allocations = 0;
-
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(std::max(size, std::size_t{1}));
-}
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    if (void* memory = operator new(size, std::nothrow)) return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace omvira {
 namespace {
@@ -46,14 +18,14 @@ TEST(ScanAllocation, AFrameOfAKnownRoomAllocatesNothing) {
     phone.source.Begin();
 
     const auto allocationsOfOneTurn = [&] {
-        const long before = allocations;
+        const long before = counted_new::allocations;
         for (int i = 0; i < FramesPerTurn; ++i) {
             provider.pose.rotation = Euler(40.0f, 360.0f * static_cast<float>(i) / FramesPerTurn, 0.0f);
             if (!phone.Step()) continue;
             phone.frame.Transform(Matrix4x4());
             map.Integrate(phone.frame);
         }
-        return allocations - before;
+        return counted_new::allocations - before;
     };
     EXPECT_GT(allocationsOfOneTurn(), 0);
     allocationsOfOneTurn();

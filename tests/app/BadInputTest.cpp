@@ -162,7 +162,7 @@ TEST_F(BadInput, TextThatIsNoJsonIsToldInPlainWords) {
 }
 
 /// CR alone, LF and CR LF each end a line, and a byte-order mark takes no column. A NUL byte, which the parser takes
-/// for the end of a comment or of the file, is refused wherever it stands outside a text.
+/// for the end of a comment or of the file, is refused wherever it stands, in a text too.
 TEST_F(BadInput, LineEndingsByteOrderMarksAndNulBytesAreCountedAsAnEditorShowsThem) {
     ExpectSceneRefusals({
         {"{ \"config\": {\r    \"showPlanesOnStart\": false\r    \"detectWalls\": true } }",
@@ -178,6 +178,8 @@ TEST_F(BadInput, LineEndingsByteOrderMarksAndNulBytesAreCountedAsAnEditorShowsTh
          "scene.json: line 1, column 47: a NUL byte stands here"},
         {std::string("{}\0{", 4), "scene.json: line 1, column 3: a NUL byte stands here"},
         {std::string("{ /* a\0 */ }", 12), "scene.json: line 1, column 7: a NUL byte stands here"},
+        {std::string("{ \"objects\": [{ \"name\": \"a\0b\" }] }", 34),
+         "scene.json: line 1, column 27: a NUL byte stands here: a file of JSON holds none"},
     });
 }
 
@@ -309,6 +311,12 @@ TEST_F(BadInput, ANearMissNamesWhatWasMeant) {
             "config": { "placeables": [ { "prefab": "Z" } ] } })",
          "found \"Z\"; the templates are \"A\", \"B\", \"C\", \"D\", \"E\", \"F\", \"G\", \"H\"\n"},
     });
+
+    // A folder of many long names is searched whole.
+    const std::string longName(240, 'n');
+    for (int i = 0; i < 10'100; ++i) folder.Write(fmt::format("wide/{}{:05}.png", longName, i), "");
+    ExpectSceneRefusals({{WithObject(fmt::format(R"("texture": "wide/{}07777.pgn")", longName)),
+                          fmt::format(R"(perhaps a slip for "wide/{}…)", longName.substr(0, 115))}});
 
     // A scene or a room on the command line.
     const std::string lesson = folder.Write("lesson/scene.json", "{}");
@@ -662,6 +670,7 @@ TEST_F(BadInput, AnOddPathSaysWhatStandsThere) {
 
 /// Each object in a list of children takes two levels of the file, and the reference counts objects.
 TEST_F(BadInput, ObjectsNestInAtMost32Levels) {
+    using namespace std::literals;
     const auto nested = [](int levels) {
         std::string text = R"({ "objects": [ )";
         for (int i = 1; i < levels; ++i) text += R"({ "children": [ )";
@@ -671,7 +680,41 @@ TEST_F(BadInput, ObjectsNestInAtMost32Levels) {
     };
     const std::string taken = folder.Write("scene.json", nested(32));
     EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", taken.c_str()}), Success);
-    ExpectSceneRefusals({{nested(33), "expected at most 32 levels of objects"}});
+    // Past the levels that the file holds too, the 33rd object is told, and the file's own limit never.
+    std::string place = "objects[0]";
+    for (int i = 1; i < 33; ++i) place += ".children[0]";
+    const std::string told = fmt::format("line 1, column {}, {}: expected at most 32 levels of objects",
+                                         R"({ "objects": [ )"s.size() + 32 * R"({ "children": [ )"s.size() + 1, place);
+    for (const int levels : {33, 39, 40, 41, 200}) ExpectSceneRefusals({{nested(levels), told}});
+    std::string templated = R"({ "templates": { "Deep": { "children": [ )";
+    for (int i = 0; i < 50; ++i) templated += R"({ "children": [ )";
+    ExpectSceneRefusals(
+        {{templated, "column 538, templates.Deep" + place.substr(10) + ": expected at most 32 levels of objects"}});
+}
+
+std::string Repeated(std::string_view piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += piece;
+    return text;
+}
+
+/// One text is set in time and memory in proportion to what a card or a sign holds.
+TEST_F(BadInput, ATextHoldsAtMostItsLimitOfCharactersAndLines) {
+    const auto withText = [](const std::string& text) {
+        return WithObject(fmt::format(R"("components": {{ "TextRenderer": {{ "text": "{}" }} }})", text));
+    };
+    std::string lines;
+    for (int i = 0; i < 1000; ++i) lines += i > 0 ? "\\na" : "a";
+    for (const std::string& taken : {lines, std::string(10'000, 'e')}) {
+        const std::string scene = folder.Write("scene.json", withText(taken));
+        EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", scene.c_str()}), Success);
+    }
+    const std::string refused =
+        "objects[0].components.TextRenderer.text: expected a text of at most 10000 characters "
+        "in at most 1000 lines, found \"";
+    ExpectSceneRefusals({{withText(lines + "\\n"), refused + "a\\na\\n"},
+                         {withText(std::string(10'001, 'e')), refused + "eee"},
+                         {withText(Repeated("\\n", 4'000'000)), refused + "\\n\\n\\n"}});
 }
 
 /// Root reads everything, so this runs only for other users.
@@ -737,7 +780,11 @@ TEST_F(BadInput, ThemesAndHudDocuments) {
          {{R"({ "elements": [ {)", "other.json: line 1, column 17: the record that opens here is never closed"},
           {R"({ "elements": 1 })", "other.json: line 1, column 15, elements: expected a list"},
           {R"({ "elements": [ { "nmae": "status" } ] })",
-           "other.json: line 1, column 19, elements[0].nmae: unknown key"}}},
+           "other.json: line 1, column 19, elements[0].nmae: unknown key"},
+          {R"({ "elements": [] })",
+           "other.json: line 1, column 15, elements: expected every element that the HUD "
+           "wires, as assets/hud.json holds them, and found no Element 'safe-area'"},
+          {R"({ "elements": [ { "name": "safe-area" } ] })", "and found no Label 'status'"}}},
     };
     for (const auto& [key, cases] : casesByKey) {
         ExpectSceneRefusals({{fmt::format(R"({{ "{}": "none.json" }})", key), key + ": expected the path of a file"}});
@@ -783,6 +830,10 @@ TEST_F(BadInput, ATourIsReadWholeBeforeItPlays) {
                       "1",
                       12),
           "line 1: expected a text in UTF-8, found one in UTF-16"},
+         {std::string("\xFF\xFE\0\0w\0\0\0", 8), "line 1: expected a text in UTF-8, found one in UTF-32"},
+         {std::string("w\0\0\0a\0\0\0i\0\0\0t\0\0\0", 16), "line 1: expected a text in UTF-8, found one in UTF-32"},
+         {std::string("\0\0\0w\0\0\0a", 8), "line 1: expected a text in UTF-8, found one in UTF-32"},
+         {std::string("\xFF\xFEw\0", 4), "line 1: expected a text in UTF-8, found one in UTF-16"},
          // The system takes at most 255 bytes for a name between slashes.
          {fmt::format("report {}\nreport {}", std::string(255, 'a'), std::string(256, 'a')),
           "line 2: expected a shorter file name (the system takes at most 255 bytes between slashes), found \"" +

@@ -362,6 +362,25 @@ TEST(Program, TheMissingPosterWarningSuggestsThePictureThatTheTargetShows) {
         { "name": "Sun", "wall": 1, "at": [1, 1.35], "width": 0.8 }, { "name": "Rain", "wall": 1, "at": [2, 1.35], "width": 0.8 } ] })");
     EXPECT_THAT(RunWith({scene, "--headless", "--ar", "room.json"}).err,
                 HasSubstr(R"(add { "name": "Meadow", "wall": 1, "at": [3, 1.35], )"));
+
+    // Many targets against many posters are compared only so far: a few are told as slips, and the rest plainly.
+    constexpr int Many = 2000;
+    std::string targets;
+    std::string posters;
+    for (int i = 0; i < Many; ++i) {
+        targets += fmt::format(
+            R"({}{{ "name": "print{:04}-", "texture": "../prints/meadow.png", "info": {{ "title": "B" }} }})",
+            i > 0 ? "," : "", i);
+        posters += fmt::format(R"({}{{ "name": "print{:04}", "wall": 0, "at": [3, 1.4] }})", i > 0 ? "," : "", i);
+    }
+    const std::string many = folder.Write("lesson/many.json", R"({ "config": { "imageTargets": [)" + targets + "] } }");
+    folder.Write("lesson/room.json",
+                 R"({ "corners": [[-3, -3], [3, -3], [3, 3], [-3, 3]], "posters": [)" + posters + "] }");
+    const std::string manyTold = RunWith({many, "--headless", "--ar", "room.json"}).err;
+    const long slips = Count(manyTold, "perhaps a slip");
+    EXPECT_GT(slips, 0);
+    EXPECT_LT(slips, Many / 2);
+    EXPECT_EQ(slips + Count(manyTold, "hangs no poster"), Many);
 }
 
 }  // namespace

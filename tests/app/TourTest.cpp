@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "app/monkey/Holdings.h"
 #include "app/tour/Tour.h"
 #include "engine/core/FileError.h"
 #include "engine/core/Files.h"
@@ -94,6 +95,17 @@ TEST(Tour, TakesATextAsAnEditorSavesIt) {
         EXPECT_TRUE(ReadFile(app.Folder().PathOf(name)).starts_with("\xFF\xD8\xFF")) << name;
         EXPECT_EQ(platform::LoadPicture(app.Folder().PathOf(name)).width, 320) << name;
     }
+}
+
+/// A tour may have many lines, and come from a long path: its steps share the path rather than each keep a copy.
+TEST(Tour, ItsStepsShareItsPath) {
+    constexpr int Steps = 10'000;
+    const std::string path = "/" + std::string(4000, 'p') + "/a.tour";
+    std::string text;
+    for (int i = 0; i < Steps; ++i) text += "wait 0\n";
+    const std::size_t before = HeapBytes();
+    const app::Tour tour(text, path);
+    EXPECT_LT(HeapBytes() - before, Steps * path.size() / 10);
 }
 
 /// What the line holds is quoted with its controls and invisible characters shown, and cut short.

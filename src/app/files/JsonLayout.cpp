@@ -362,11 +362,30 @@ private:
                                            fraction, whole, fraction));
     }
 
-    /// The place of the value or key that the walk is at, as messages write it.
-    [[nodiscard]] std::string PlaceText() const {
+    /// The place of the value or key that the walk is at, as messages write it; or of the value that the level of that
+    /// depth is.
+    [[nodiscard]] std::string PlaceText(std::size_t depth = std::string::npos) const {
         JsonPath path;
-        for (const Level& level : levels) path = level.isRecord ? path.Member(level.key) : path.Entry(level.count);
+        for (std::size_t i = 0; i < std::min(depth, levels.size()); ++i) {
+            const Level& level = levels[i];
+            path = level.isRecord ? path.Member(level.key) : path.Entry(level.count);
+        }
         return path.Described();
+    }
+
+    /// The level of the first object too deep, where the open levels are objects within each other's children from the
+    /// scene's "objects" or one of its "templates": what an author counts, rather than the file's levels.
+    [[nodiscard]] std::optional<std::size_t> ObjectTooDeep() const {
+        constexpr std::size_t First = 2;  ///< the top record, then "objects" or "templates"
+        if (levels.size() <= First || !levels[0].isRecord) return std::nullopt;
+        const bool isListOfObjects = levels[0].key == "objects" && !levels[1].isRecord;
+        const bool isTemplate = levels[0].key == "templates" && levels[1].isRecord;
+        if (!isListOfObjects && !isTemplate) return std::nullopt;
+        for (std::size_t depth = 1, i = First; i < levels.size() && levels[i].isRecord; ++depth, i += 2) {
+            if (depth > MaxObjectLevels) return i;
+            if (levels[i].key != "children" || i + 1 == levels.size() || levels[i + 1].isRecord) return std::nullopt;
+        }
+        return std::nullopt;
     }
 
     /// Whether the value or key that the walk is at lies on the way to the target, or is the target.
@@ -388,6 +407,10 @@ private:
 
     bool Open(bool isRecord) {
         if (levels.size() == MaxNesting) {
+            if (const auto object = ObjectTooDeep()) {
+                return Break(levels[*object].open, PlaceText(*object),
+                             fmt::format("expected at most {} levels of objects", MaxObjectLevels));
+            }
             return Break(at, "", fmt::format("expected at most {} levels of nesting", MaxNesting));
         }
         if (IsTargetValue()) return Reached(at);
@@ -430,6 +453,7 @@ private:
             }
             if (c == '\n' || c == '\r') return Unclosed(start);
             if (c == '\t') return Fail(at, "a tab stands in this text: write \\t, or spaces");
+            if (c == '\0') return RefuseNul(at);
             if (static_cast<unsigned char>(c) < 0x20) {
                 return Fail(at, "an invisible control character stands here: delete it");
             }

@@ -61,6 +61,8 @@ public:
     /// Lists and records within each other: room for 32 levels of objects, each a record in its parent's list of
     /// children, and for what their components hold.
     static constexpr std::size_t MaxNesting = 80;
+    /// A scene deeper than the file's levels hold is told by its objects, as the reference counts them.
+    static constexpr std::size_t MaxObjectLevels = 32;
 
     /// What is wrong at a place of the text.
     struct Mistake {

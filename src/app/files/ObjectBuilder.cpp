@@ -6,6 +6,7 @@
 
 #include "app/files/ComponentCatalogue.h"
 #include "app/files/EngineAssets.h"
+#include "app/files/JsonLayout.h"
 #include "app/files/PlacedLog.h"
 #include "app/files/SlipNote.h"
 #include "app/files/TemplateSet.h"
@@ -23,6 +24,7 @@ namespace {
 // Each level of objects takes two of the file, a record and its list of children, and the deepest fields of the
 // components some more: the file's limit must not refuse what this one allows.
 static_assert(JsonFile::MaxNesting >= 2 * ObjectBuilder::MaxDepth + 16);
+static_assert(JsonLayout::MaxObjectLevels == ObjectBuilder::MaxDepth);
 
 constexpr const char* DefaultName = "Object";
 /// A scale of 0 leaves nothing to see or tap.

@@ -2,17 +2,22 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "app/Locations.h"
 #include "app/files/AssetLibrary.h"
+#include "app/files/JsonValue.h"
 #include "app/files/ObjectBuilder.h"
 #include "app/files/PlacedLog.h"
 #include "engine/core/FileError.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIDocument.h"
 #include "omvira/core/config/ConfigValidator.h"
 #include "omvira/core/config/OmviraConfig.h"
 #include "omvira/core/theme/OmviraTheme.h"
+#include "omvira/hud/HudView.h"
 #include "omvira/modules/route/RouteTracker.h"
 
 namespace app {
@@ -117,11 +122,24 @@ void SceneFile::ListEnvironment(Fields& fields) {
     }
 }
 
-void SceneFile::ReadHud(Component& document) {
+void SceneFile::ReadHud(UIDocument& document) {
+    // Without one of its elements the HUD stays off, and nothing on the screen would say why.
+    struct Wired {
+        UIDocument& document;
+        void ListFields(Fields& fields) {
+            document.ListFields(fields);
+            if (const auto missing = omvira::HudView::FirstMissing(document.Root())) {
+                dynamic_cast<JsonValue&>(fields.Get("elements"))
+                    .Fail(fmt::format("expected every element that the HUD wires, as assets/hud.json holds them, and "
+                                      "found no {}",
+                                      *missing));
+            }
+        }
+    } wired{document};
     if (hud) {
-        assets.ReadNamedRecord(*hud, FileKinds::Hud, document);
+        assets.ReadNamedRecord(*hud, FileKinds::Hud, wired);
     } else {
-        assets.ReadRecord(Locations::Asset("hud.json"), FileKinds::Hud, document);
+        assets.ReadRecord(Locations::Asset("hud.json"), FileKinds::Hud, wired);
     }
 }
 

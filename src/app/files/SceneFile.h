@@ -7,6 +7,10 @@
 #include "engine/device/Ports.h"
 #include "engine/render/Environment.h"
 
+namespace engine {
+class UIDocument;
+}  // namespace engine
+
 namespace omvira {
 struct OmviraConfig;
 struct OmviraTheme;
@@ -22,7 +26,8 @@ public:
     SceneFile(const std::string& path, AssetLibrary& assetLibrary, const Ports& ports);
 
     /// Fills the `UIDocument` from the scene's HUD file, or from the default one.
-    void ReadHud(Component& document);
+    /// Refuses a document that lacks an element that the HUD wires, at its elements.
+    void ReadHud(UIDocument& document);
     /// Sets the fields of a component that the program adds itself, from the record "camera", "interaction" or
     /// "scanner".
     void ReadSettings(std::string_view key, Component& component);

@@ -12,23 +12,32 @@ namespace {
 
 constexpr std::string_view ArgumentsPrefix = "# args:";
 
-/// Every other byte of a text in UTF-16 that stays within ASCII is 0, before or after each letter.
-bool LooksLikeUtf16(std::string_view text) {
+/// Of a text in UTF-16 or UTF-32 that stays within ASCII, all bytes of each character but the low one are 0, before
+/// or after it: every other byte, or three of four.
+bool LooksLikeWideText(std::string_view text, std::size_t width) {
     constexpr std::size_t Looked = 64;  ///< bytes, at the start
-    text = text.substr(0, std::min(Looked, text.size() - text.size() % 2));
-    const auto zeroAt = [&](std::size_t first) {
-        for (std::size_t i = 0; i < text.size(); i += 2) {
-            if (text[i + first] != '\0' || text[i + 1 - first] == '\0') return false;
+    text = text.substr(0, std::min(Looked, text.size() - text.size() % width));
+    const auto lowAt = [&](std::size_t low) {
+        for (std::size_t i = 0; i < text.size(); i += width) {
+            for (std::size_t k = 0; k < width; ++k) {
+                if ((text[i + k] == '\0') != (k != low)) return false;
+            }
         }
         return !text.empty();
     };
-    return zeroAt(0) || zeroAt(1);
+    return lowAt(0) || lowAt(width - 1);
 }
 
-/// An editor that saves UTF-16 begins the file with its mark, or else every other byte is 0.
+/// An editor that saves UTF-16 or UTF-32 begins the file with its mark, or else most bytes are 0.
 void ExpectUtf8(std::string_view text, const std::string& fileName) {
-    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") || LooksLikeUtf16(text)) {
-        throw FileError(fileName, "line 1", "expected a text in UTF-8, found one in UTF-16: save the tour as UTF-8");
+    using namespace std::literals;
+    const bool isUtf32 =
+        text.starts_with("\xFF\xFE\0\0"sv) || text.starts_with("\0\0\xFE\xFF"sv) || LooksLikeWideText(text, 4);
+    const bool isUtf16 = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") || LooksLikeWideText(text, 2);
+    if (isUtf32 || isUtf16) {
+        throw FileError(fileName, "line 1",
+                        fmt::format("expected a text in UTF-8, found one in {}: save the tour as UTF-8",
+                                    isUtf32 ? "UTF-32" : "UTF-16"));
     }
 }
 
@@ -76,7 +85,7 @@ void RefuseUnreadArguments(std::string_view line, int number, const std::string&
 
 }  // namespace
 
-Tour::Tour(std::string_view text, const std::string& fileName) {
+Tour::Tour(std::string_view text, const std::string& fileName) : fileName(fileName) {
     ExpectUtf8(text, fileName);
     const std::vector<std::string_view> lines = Lines(text);
     arguments = ArgumentsOf(lines.front());
@@ -84,7 +93,7 @@ Tour::Tour(std::string_view text, const std::string& fileName) {
         const int number = static_cast<int>(i) + 1;
         RefuseUnreadArguments(lines[i], number, fileName);
         TourLine line(lines[i], fileName, number);
-        if (!line.IsAtEnd()) steps.push_back({fmt::format("{}: line {}", fileName, number), ParseStep(line)});
+        if (!line.IsAtEnd()) steps.push_back({number, ParseStep(line)});
     }
 }
 
@@ -93,7 +102,7 @@ void Tour::Play(TourPlayer& player) const {
         try {
             step.action(player);
         } catch (const std::runtime_error& error) {
-            throw TourFailure(fmt::format("{}: {}", step.place, Log::Explained(error)));
+            throw TourFailure(fmt::format("{}: line {}: {}", fileName, step.line, Log::Explained(error)));
         }
     }
 }

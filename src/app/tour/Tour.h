@@ -28,10 +28,12 @@ public:
 
 private:
     struct Step {
-        std::string place;
+        int line;
         TourAction action;
     };
 
+    /// Kept once for all the steps, since a path may be long and a tour may have many lines.
+    std::string fileName;
     std::vector<Step> steps;
     std::vector<std::string> arguments;
 };

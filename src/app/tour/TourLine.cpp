@@ -26,8 +26,8 @@ bool StartsWithCurlyQuote(std::string_view text) {
 
 }  // namespace
 
-TourLine::TourLine(std::string_view text, std::string fileName, int lineNumber)
-    : file(std::move(fileName)), number(lineNumber) {
+TourLine::TourLine(std::string_view text, std::string_view fileName, int lineNumber)
+    : file(fileName), number(lineNumber) {
     for (;;) {
         text.remove_prefix(std::min(text.find_first_not_of(Spaces), text.size()));
         if (text.empty() || text.front() == '#') return;
@@ -156,7 +156,7 @@ void TourLine::Refuse(std::string_view expected, std::string_view note) const {
     } else if (!IsAtEnd()) {
         found = fmt::format("\"{}\"", Shown(words[next].text));
     }
-    throw FileError(file, fmt::format("line {}", number),
+    throw FileError(std::string(file), fmt::format("line {}", number),
                     fmt::format("expected {}, found {}{}", expected, found, note));
 }
 

@@ -13,7 +13,8 @@ namespace app {
 /// The words of one line of a tour, read from the left. Asking for what does not come next throws a `FileError`.
 class TourLine {
 public:
-    TourLine(std::string_view text, std::string fileName, int lineNumber);
+    /// The file's name is only looked at, and must outlive the line.
+    TourLine(std::string_view text, std::string_view fileName, int lineNumber);
 
     [[nodiscard]] bool IsAtEnd() const { return next == words.size(); }
     [[nodiscard]] bool IsAtQuotedText() const { return !IsAtEnd() && words[next].isQuoted; }
@@ -57,7 +58,7 @@ private:
     template <class T>
     T Numeric(std::string_view what, Limits limits, Quantity quantity);
 
-    std::string file;
+    std::string_view file;
     int number;
     std::vector<Word> words;
     std::size_t next = 0;

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <limits>
 #include <new>
 #include <stdexcept>
 #include <system_error>
@@ -30,8 +29,7 @@ std::string_view Tag(LogLevel level) {
 
 void Write(LogLevel level, std::string_view line) {
     // A line may quote a name from a file or the command line: nothing in it may steer the terminal or flood it.
-    const std::string shown = Shown(line, std::numeric_limits<int>::max());
-    std::fputs((CutToBytes(fmt::format("{}{}", Tag(level), shown), MaxLineBytes - 1) + "\n").c_str(), stderr);
+    std::fputs((ShownLine(fmt::format("{}{}", Tag(level), line), MaxLineBytes - 1) + "\n").c_str(), stderr);
     written.Raise(level, std::string(line));
 }
 

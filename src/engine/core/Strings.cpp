@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -96,13 +97,18 @@ unsigned CodePoint(std::string_view sequence) {
     }
 }
 
-/// Characters that a terminal acts on or that show as nothing: controls, separators of lines and paragraphs,
-/// zero-width characters, marks of direction, the byte-order mark and the tags that only flags read.
+/// Characters that a terminal acts on or that show as nothing: controls, separators of lines and paragraphs, the
+/// characters that Unicode tells a font to ignore where it has no glyph for them (zero-width characters, marks of
+/// direction, the Hangul fillers, the variation selectors, the byte-order mark and the tags that only flags read), and
+/// the blank of braille, which prints as a space that is not one.
 bool IsHidden(unsigned code) {
-    return code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0xAD || code == 0x061C || code == 0x180E ||
-           (code >= 0x200B && code <= 0x200F) || (code >= 0x2028 && code <= 0x202E) ||
-           (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF || (code >= 0xFFF9 && code <= 0xFFFB) ||
-           (code >= 0xE0000 && code <= 0xE007F);
+    return code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0xAD || code == 0x034F || code == 0x061C ||
+           (code >= 0x115F && code <= 0x1160) || (code >= 0x17B4 && code <= 0x17B5) ||
+           (code >= 0x180B && code <= 0x180F) || (code >= 0x200B && code <= 0x200F) ||
+           (code >= 0x2028 && code <= 0x202E) || (code >= 0x2060 && code <= 0x206F) || code == 0x2800 ||
+           code == 0x3164 || (code >= 0xFE00 && code <= 0xFE0F) || code == 0xFEFF || code == 0xFFA0 ||
+           (code >= 0xFFF9 && code <= 0xFFFB) || (code >= 0x1BCA0 && code <= 0x1BCA3) ||
+           (code >= 0x1D173 && code <= 0x1D17A) || (code >= 0xE0000 && code <= 0xE0FFF);
 }
 
 /// The byte at which the character of that index begins, as `Shown` counts them: a byte that is not UTF-8 is a
@@ -122,42 +128,45 @@ std::size_t ShownCharacterCount(std::string_view text) {
     return count;
 }
 
-/// A combining mark or a variation selector, which shows as nothing where no character stands before it.
+/// A combining mark, which shows as nothing where no character stands before it.
 bool IsMark(unsigned code) {
     return (code >= 0x0300 && code <= 0x036F) || (code >= 0x1AB0 && code <= 0x1AFF) ||
            (code >= 0x1DC0 && code <= 0x1DFF) || (code >= 0x20D0 && code <= 0x20FF) ||
-           (code >= 0xFE00 && code <= 0xFE0F) || (code >= 0xFE20 && code <= 0xFE2F);
+           (code >= 0xFE20 && code <= 0xFE2F);
+}
+
+/// Appends the first character of the text as `Shown` quotes it, itself or its escape, and returns the bytes of the
+/// text that it stood for.
+std::size_t AppendShown(std::string& shown, std::string_view text, bool isFirst) {
+    const std::size_t length = Utf8SequenceLength(text);
+    if (length == 0) {
+        shown += fmt::format("\\x{:02X}", static_cast<unsigned char>(text.front()));
+        return 1;
+    }
+    const unsigned code = CodePoint(text.substr(0, length));
+    if (code == '\t') {
+        shown += "\\t";
+    } else if (code == '\n') {
+        shown += "\\n";
+    } else if (code == '\r') {
+        shown += "\\r";
+    } else if (code < 0x80 && IsHidden(code)) {
+        shown += fmt::format("\\x{:02X}", code);
+    } else if (IsHidden(code) || (isFirst && IsMark(code))) {
+        shown += fmt::format("\\u{:04X}", code);
+    } else {
+        shown += text.substr(0, length);
+    }
+    return length;
 }
 
 }  // namespace
 
 std::string Shown(std::string_view text, int maxCharacters) {
     std::string shown;
-    int characters = 0;
-    while (!text.empty()) {
+    for (int characters = 0; !text.empty(); ++characters) {
         if (characters == maxCharacters) return shown + "…";
-        const std::size_t length = Utf8SequenceLength(text);
-        if (length == 0) {
-            shown += fmt::format("\\x{:02X}", static_cast<unsigned char>(text.front()));
-            text.remove_prefix(1);
-        } else {
-            const unsigned code = CodePoint(text.substr(0, length));
-            if (code == '\t') {
-                shown += "\\t";
-            } else if (code == '\n') {
-                shown += "\\n";
-            } else if (code == '\r') {
-                shown += "\\r";
-            } else if (code < 0x80 && IsHidden(code)) {
-                shown += fmt::format("\\x{:02X}", code);
-            } else if (IsHidden(code) || (characters == 0 && IsMark(code))) {
-                shown += fmt::format("\\u{:04X}", code);
-            } else {
-                shown += text.substr(0, length);
-            }
-            text.remove_prefix(length);
-        }
-        ++characters;
+        text.remove_prefix(AppendShown(shown, text, characters == 0));
     }
     return shown;
 }
@@ -171,15 +180,17 @@ std::string ShownPath(std::string_view path, int maxCharacters) {
            Shown(path.substr(CharacterOffset(path, count - tail)), tail);
 }
 
-std::string CutToBytes(std::string_view text, std::size_t maxBytes) {
+std::string ShownLine(std::string_view line, std::size_t maxBytes) {
     constexpr std::string_view Ellipsis = "…";
-    if (text.size() <= maxBytes) return std::string(text);
-    std::size_t end = 0;
-    for (std::size_t next = 0; next + Ellipsis.size() <= maxBytes;) {
-        end = next;
-        next += std::max<std::size_t>(Utf8SequenceLength(text.substr(next)), 1);
+    std::string shown;
+    // Where the line may be cut with room for the ellipsis: between two characters, and so never within an escape.
+    std::size_t cut = 0;
+    for (bool isFirst = true; !line.empty(); isFirst = false) {
+        if (shown.size() + Ellipsis.size() <= maxBytes) cut = shown.size();
+        line.remove_prefix(AppendShown(shown, line, isFirst));
+        if (shown.size() > maxBytes) return shown.substr(0, cut).append(Ellipsis);
     }
-    return std::string(text.substr(0, end)).append(Ellipsis);
+    return shown;
 }
 
 std::vector<std::string_view> Lines(std::string_view text) {
@@ -198,8 +209,8 @@ std::vector<std::string_view> Lines(std::string_view text) {
 namespace {
 
 /// Code points, with small ASCII letters for capitals, and each byte that is not UTF-8 as a character of its own.
-std::vector<char32_t> FoldedCharacters(std::string_view text) {
-    std::vector<char32_t> characters;
+void Fold(std::string_view text, std::vector<char32_t>& characters) {
+    characters.clear();
     while (!text.empty()) {
         const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(text), 1);
         const char32_t code =
@@ -207,7 +218,56 @@ std::vector<char32_t> FoldedCharacters(std::string_view text) {
         characters.push_back(code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code);
         text.remove_prefix(length);
     }
-    return characters;
+}
+
+/// What a comparison works in, kept from one to the next so that comparing a word costs no allocation.
+struct Comparison {
+    std::vector<char32_t> from, to;
+    std::vector<int> beforePrevious, previous, current;
+};
+
+Comparison& Scratch() {
+    thread_local Comparison comparison;
+    return comparison;
+}
+
+/// The distance between the folded texts in `from` and `to`, up to the limit.
+int FoldedDistance(Comparison& work, int limit) {
+    const std::vector<char32_t>& a = work.from;
+    const std::vector<char32_t>& b = work.to;
+    const int tooFar = limit + 1;
+    const auto rows = static_cast<int>(a.size());
+    const auto columns = static_cast<int>(b.size());
+    if (std::abs(rows - columns) > limit) return tooFar;
+
+    // Only the band of cells within `limit` of the diagonal can hold a distance up to the limit.
+    std::vector<int>& beforePrevious = work.beforePrevious;
+    std::vector<int>& previous = work.previous;
+    std::vector<int>& current = work.current;
+    for (std::vector<int>* row : {&beforePrevious, &previous, &current}) row->assign(b.size() + 1, tooFar);
+    for (int column = 0; column <= std::min(columns, limit); ++column) previous[column] = column;
+    for (int row = 1; row <= rows; ++row) {
+        const int low = std::max(1, row - limit);
+        const int high = std::min(columns, row + limit);
+        // The next row reads this one from just before its band, where an older row left a value.
+        current[low - 1] = low == 1 && row <= limit ? row : tooFar;
+        int nearest = current[low - 1];
+        for (int column = low; column <= high; ++column) {
+            const int replace = previous[column - 1] + (a[row - 1] == b[column - 1] ? 0 : 1);
+            current[column] = std::min({replace, previous[column] + 1, current[column - 1] + 1, tooFar});
+            // Two neighbours swapped, "wiat" for "wait", are one slip of the fingers.
+            if (row > 1 && column > 1 && a[row - 1] == b[column - 2] && a[row - 2] == b[column - 1]) {
+                current[column] = std::min(current[column], beforePrevious[column - 2] + 1);
+            }
+            nearest = std::min(nearest, current[column]);
+        }
+        // Each row's cells are at least the smallest of the row before, less a swap, which the row before also
+        // reaches: once a row lies past the limit, so does the end.
+        if (nearest > limit) return tooFar;
+        std::swap(beforePrevious, previous);
+        std::swap(previous, current);
+    }
+    return previous[columns];
 }
 
 }  // namespace
@@ -216,48 +276,36 @@ int EditDistance(std::string_view from, std::string_view to, int limit) {
     // An edit changes the length by at most one character of four bytes.
     const std::size_t byteDifference = std::max(from.size(), to.size()) - std::min(from.size(), to.size());
     if (byteDifference > 4 * static_cast<std::size_t>(limit)) return limit + 1;
-    const std::vector<char32_t> a = FoldedCharacters(from);
-    const std::vector<char32_t> b = FoldedCharacters(to);
-    const int tooFar = limit + 1;
-    const auto rows = static_cast<int>(a.size());
-    const auto columns = static_cast<int>(b.size());
-    if (std::abs(rows - columns) > limit) return tooFar;
-
-    // Only the band of cells within `limit` of the diagonal can hold a distance up to the limit.
-    std::vector<int> beforePrevious(b.size() + 1, tooFar);
-    std::vector<int> previous(b.size() + 1, tooFar);
-    std::vector<int> current(b.size() + 1, tooFar);
-    for (int column = 0; column <= std::min(columns, limit); ++column) previous[column] = column;
-    for (int row = 1; row <= rows; ++row) {
-        const int low = std::max(1, row - limit);
-        const int high = std::min(columns, row + limit);
-        // The next row reads this one from just before its band, where an older row left a value.
-        current[low - 1] = low == 1 && row <= limit ? row : tooFar;
-        for (int column = low; column <= high; ++column) {
-            const int replace = previous[column - 1] + (a[row - 1] == b[column - 1] ? 0 : 1);
-            current[column] = std::min({replace, previous[column] + 1, current[column - 1] + 1, tooFar});
-            // Two neighbours swapped, "wiat" for "wait", are one slip of the fingers.
-            if (row > 1 && column > 1 && a[row - 1] == b[column - 2] && a[row - 2] == b[column - 1]) {
-                current[column] = std::min(current[column], beforePrevious[column - 2] + 1);
-            }
-        }
-        std::swap(beforePrevious, previous);
-        std::swap(previous, current);
-    }
-    return previous[columns];
+    Comparison& work = Scratch();
+    Fold(from, work.from);
+    Fold(to, work.to);
+    return FoldedDistance(work, limit);
 }
 
 std::optional<std::string_view> NearMiss(std::string_view text, std::span<const std::string_view> words) {
+    NearMissBudget unbounded(std::numeric_limits<std::size_t>::max());
+    return NearMiss(text, words, unbounded);
+}
+
+std::optional<std::string_view> NearMiss(std::string_view text, std::span<const std::string_view> words,
+                                         NearMissBudget& budget) {
     // A slip of one character in a short word makes another word as likely as the one that was meant.
     const int characters = CharacterCount(text);
     const int limit = characters >= 6 ? 2 : characters >= 3 ? 1 : 0;
+    Comparison& work = Scratch();
+    Fold(text, work.from);
     std::optional<std::string_view> nearest;
     int nearestDistance = limit + 1;
     for (const std::string_view word : words) {
         if (word == text) return std::nullopt;
+        // Far apart in bytes, they are far apart in characters, and cost nothing to pass.
+        const std::size_t byteDifference = std::max(text.size(), word.size()) - std::min(text.size(), word.size());
+        if (byteDifference > 4 * static_cast<std::size_t>(limit)) continue;
+        if (!budget.Spend(word.size())) return std::nullopt;
         // Counted first, so that a long text costs its length once rather than once for each word.
         if (std::abs(CharacterCount(word) - characters) > limit) continue;
-        const int distance = EditDistance(text, word, limit);
+        Fold(word, work.to);
+        const int distance = FoldedDistance(work, limit);
         if (distance < nearestDistance) {
             nearest = word;
             nearestDistance = distance;

@@ -38,9 +38,9 @@ std::string Shown(std::string_view text, int maxCharacters = 40);
 /// a file's own name stands, with "…" between them when it holds more than `maxCharacters` characters.
 std::string ShownPath(std::string_view path, int maxCharacters = 100);
 
-/// At most `maxBytes` bytes of the text, cut between two characters and ending in "…" when it was longer: the last
-/// guard of a line that goes to the terminal.
-std::string CutToBytes(std::string_view text, std::size_t maxBytes);
+/// How a line goes to the terminal, the last guard of what it quotes: whole, as `Shown` quotes it, in at most
+/// `maxBytes` bytes. A longer one is cut before a character or an escape, never within one, and ends in "…".
+std::string ShownLine(std::string_view line, std::size_t maxBytes);
 
 /// The text's lines, split at each line break that an editor shows: LF, CR LF, or CR alone. A byte-order mark at the
 /// start is not part of the first line.
@@ -54,6 +54,31 @@ int EditDistance(std::string_view from, std::string_view to, int limit);
 /// The first of the words that the text seems a slip for: the same but for capitals, or, for a longer text, one or two
 /// characters away. None when the text is one of them or near none.
 std::optional<std::string_view> NearMiss(std::string_view text, std::span<const std::string_view> words);
+
+/// What the searches for near misses in one list may cost together, in the bytes of the words that they compare, so
+/// that many slips among many words cost a bounded share of reading them. Once it is spent, a search finds nothing.
+class NearMissBudget {
+public:
+    explicit NearMissBudget(std::size_t bytes) : left(bytes) {}
+
+    /// Whether there is enough left, which it then takes.
+    bool Spend(std::size_t bytes) {
+        if (bytes > left) return false;
+        left -= bytes;
+        return true;
+    }
+
+private:
+    std::size_t left;
+};
+
+/// What one list's searches may cost: reading and comparing all the names of a folder of 10000 long ones, and so far
+/// more than a lesson holds.
+inline constexpr std::size_t MaxNearMissBytes = 8 << 20;
+
+/// The same, within the budget: words past what it pays for are not compared.
+std::optional<std::string_view> NearMiss(std::string_view text, std::span<const std::string_view> words,
+                                         NearMissBudget& budget);
 
 /// Exactly `decimals` decimals, with halves rounded away from zero. Never "-0.00".
 std::string FormatFixed(float value, int decimals);

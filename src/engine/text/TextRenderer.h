@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/render/Renderer.h"
@@ -11,6 +12,20 @@ namespace engine {
 class TextRenderer final : public Renderer {
 public:
     static constexpr float MetersPerSizeUnit = 0.1f;
+    /// Of one text, far more than a card or a sign holds: a longer one is set only so far, and a file's is refused.
+    static constexpr int MaxCharacters = 10000;
+    static constexpr int MaxLines = 1000;
+    /// Of all the texts' pictures together, some ten times what the richest lesson draws (64 MB). A text drawn past it
+    /// is drawn coarser, in what is left, and the first is told.
+    static constexpr std::int64_t MaxPixelsInAll = 16 << 20;
+
+    TextRenderer() = default;
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+    ~TextRenderer() override;
+
+    /// The pixels of the pictures that all texts hold now.
+    [[nodiscard]] static std::int64_t PixelsInAll();
 
     void ListFields(Fields& fields) override;
     void Submit(DrawList& list) override;
@@ -42,6 +57,7 @@ private:
     MeshPtr quad;
     Vector2 textureSize;         ///< in the block's units, with the margin
     float textureMargin = 0.0f;  ///< in the block's units
+    std::int64_t texturePixels = 0;
 };
 
 }  // namespace engine

@@ -5,28 +5,44 @@
 #include "omvira/core/utility/OmviraLog.h"
 
 namespace omvira {
+namespace {
+
+HudView Bind(const UIElementPtr& root) {
+    return HudView{
+        .root = root,
+        .safeArea = HudView::Require<UIElement>(*root, "safe-area"),
+        .status = HudView::Require<Label>(*root, "status"),
+        .planesButton = HudView::Require<Button>(*root, "planes-button"),
+        .cameraButton = HudView::Require<Button>(*root, "camera-button"),
+        .clearButton = HudView::Require<Button>(*root, "clear-button"),
+        .photoButton = HudView::Require<Button>(*root, "photo-button"),
+        .helpButton = HudView::Require<Button>(*root, "help-button"),
+        .toast = HudView::Require<Label>(*root, "toast"),
+        .placeables = HudView::Require<ScrollView>(*root, "placeables"),
+        .helpPanel = HudView::Require<UIElement>(*root, "help-panel"),
+        .helpText = HudView::Require<Label>(*root, "help-text"),
+        .helpClose = HudView::Require<Button>(*root, "help-close"),
+    };
+}
+
+}  // namespace
 
 std::unique_ptr<HudView> HudView::TryBind(const UIElementPtr& root) {
     if (!root) return nullptr;
     try {
-        return std::make_unique<HudView>(HudView{
-            .root = root,
-            .safeArea = Require<UIElement>(*root, "safe-area"),
-            .status = Require<Label>(*root, "status"),
-            .planesButton = Require<Button>(*root, "planes-button"),
-            .cameraButton = Require<Button>(*root, "camera-button"),
-            .clearButton = Require<Button>(*root, "clear-button"),
-            .photoButton = Require<Button>(*root, "photo-button"),
-            .helpButton = Require<Button>(*root, "help-button"),
-            .toast = Require<Label>(*root, "toast"),
-            .placeables = Require<ScrollView>(*root, "placeables"),
-            .helpPanel = Require<UIElement>(*root, "help-panel"),
-            .helpText = Require<Label>(*root, "help-text"),
-            .helpClose = Require<Button>(*root, "help-close"),
-        });
+        return std::make_unique<HudView>(Bind(root));
     } catch (const MissingElementException& missing) {
         OmviraLog::Error(std::string("OmviraHUD is missing an element: ") + missing.what());
         return nullptr;
+    }
+}
+
+std::optional<std::string> HudView::FirstMissing(const UIElementPtr& root) {
+    try {
+        Bind(root);
+        return std::nullopt;
+    } catch (const MissingElementException& missing) {
+        return missing.what();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/ui/UIElement.h"
@@ -22,6 +23,8 @@ struct HudView {
 
     /// Logs the first element that is missing, and then gives none.
     static std::unique_ptr<HudView> TryBind(const UIElementPtr& root);
+    /// The first element that the document lacks, as the exception names it; none when it has them all.
+    static std::optional<std::string> FirstMissing(const UIElementPtr& root);
 
     static void SetShown(UIElement& element, bool shown) { element.SetClass(HiddenClass, !shown); }
 

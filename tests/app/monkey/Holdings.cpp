@@ -12,13 +12,14 @@
 extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace app {
-namespace {
 
 std::size_t HeapBytes() {
     if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
     const struct mallinfo2 heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
 }
+
+namespace {
 
 long CountElements(const UIElement& element) {
     long count = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -15,5 +16,8 @@ struct Holding {
 };
 
 std::vector<Holding> CountHoldings(TestApp& app);
+
+/// What the heap holds now, as the C library or the sanitizer counts it.
+std::size_t HeapBytes();
 
 }  // namespace app

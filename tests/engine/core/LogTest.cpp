@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,23 @@ TEST(Log, ALineReachesTheTerminalWithItsControlsEscaped) {
     const std::string line = testing::internal::GetCapturedStderr();
     EXPECT_EQ(line.size(), Log::MaxLineBytes);
     EXPECT_TRUE(line.ends_with("rrr…\n")) << line;
+}
+
+/// However long the line, the terminal gets whole characters and whole escapes, in at most 999 bytes.
+TEST(Log, ALongLineIsCutBetweenCharactersAndBeforeAnEscape) {
+    for (const std::string_view character : {"é", "中", "😀", "\x1B", "\u200B", "\xFF"}) {
+        std::string text = "The room ";
+        for (int i = 0; i < 2000; ++i) text += character;
+        testing::internal::CaptureStderr();
+        Log::Info(text);
+        const std::string line = testing::internal::GetCapturedStderr();
+        EXPECT_LE(line.size(), Log::MaxLineBytes);
+        EXPECT_GT(line.size(), Log::MaxLineBytes - 10);
+        for (std::size_t at = 0; at < line.size(); at += std::max<std::size_t>(Utf8SequenceLength(line.substr(at)), 1))
+            ASSERT_NE(Utf8SequenceLength(line.substr(at)), 0u) << "a byte cut from its character at " << at;
+        const std::string shown = Shown(character);
+        EXPECT_TRUE(line.ends_with(shown + "…\n")) << line.substr(line.size() - 20);
+    }
 }
 
 /// The words of the standard library speak of its insides: the user is told what went wrong, or that the program

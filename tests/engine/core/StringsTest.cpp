@@ -54,6 +54,13 @@ TEST(Strings, WhatAMessageQuotesCannotSteerTheTerminalOrHide) {
         {"\x7F\xC2\x85", "\\x7F\\u0085"},
         {"flag\U000E0067\U000E0062\U000E007F", "flag\\uE0067\\uE0062\\uE007F"},
         {"a\u061Cb\u180Ec", "a\\u061Cb\\u180Ec"},
+        // Fillers and blanks that print as nothing, or as a space that is none.
+        {"obj\u2800ects", "obj\\u2800ects"},
+        {"\u115F\u1160\u3164\uFFA0", "\\u115F\\u1160\\u3164\\uFFA0"},
+        {"a\u034Fb", "a\\u034Fb"},
+        {"x\uFE00\uFE0F\U000E0100\U000E01EF", "x\\uFE00\\uFE0F\\uE0100\\uE01EF"},
+        {"\uFE0Fa", "\\uFE0Fa"},
+        {"\u3163\uFFA1\u2801\uFE10\U000E01F0", "\u3163\uFFA1\u2801\uFE10\\uE01F0"},
     };
     for (const auto& c : cases) EXPECT_EQ(Shown(c.text), c.shown) << c.shown;
 
@@ -68,9 +75,16 @@ TEST(Strings, ALongPathOrLineIsCutShort) {
     EXPECT_EQ(ShownPath("/" + std::string(4000, 'd') + "/moon\x1B.png", 20), "/ddddddd…dd/moon\\x1B.png");
     EXPECT_EQ(ShownPath(std::string(10'000'000, '\xFF'), 5), "\\xFF\\xFF…\\xFF\\xFF\\xFF");
 
-    EXPECT_EQ(CutToBytes("abc", 3), "abc");
-    EXPECT_EQ(CutToBytes("äää", 5), "ä…");
-    EXPECT_EQ(CutToBytes(std::string(10'000'000, 'k'), 999), std::string(996, 'k') + "…");
+    EXPECT_EQ(ShownLine("abc", 3), "abc");
+    EXPECT_EQ(ShownLine("äää", 5), "ä…");
+    EXPECT_EQ(ShownLine("\x1B[2J", 7), "\\x1B[2J");
+    EXPECT_EQ(ShownLine(std::string(10'000'000, 'k'), 999), std::string(996, 'k') + "…");
+    // An escape is whole or left out, however the bytes fall.
+    EXPECT_EQ(ShownLine("ab\x1B\u200B", 8), "ab…");
+    EXPECT_EQ(ShownLine("ab\x1B\u200B", 9), "ab\\x1B…");
+    EXPECT_EQ(ShownLine("ab\x1B\u200B", 11), "ab\\x1B…");
+    EXPECT_EQ(ShownLine("ab\x1B\u200B", 12), "ab\\x1B\\u200B");
+    EXPECT_EQ(ShownLine("\xFF\xFF", 7), "\\xFF…");
 }
 
 TEST(Strings, LinesBreakAtEachEndingThatAnEditorShows) {
@@ -118,6 +132,14 @@ TEST(Strings, ANearMissIsASlipForOneWordOnly) {
     EXPECT_EQ(NearMiss("scales", keys), "scale");
     EXPECT_EQ(NearMiss("postin", keys), "position");  // six characters may hold two slips
     EXPECT_EQ(NearMiss("name", keys), std::nullopt);
+
+    // Searches within a budget compare only the words that it pays for, in bytes: each of these costs them all, 29.
+    NearMissBudget budget(29 + 28);
+    EXPECT_EQ(NearMiss("walls", keys, budget), "wall");
+    EXPECT_EQ(NearMiss("rotatoin", keys, budget), std::nullopt);
+    NearMissBudget enough(29 + 29);
+    EXPECT_EQ(NearMiss("walls", keys, enough), "wall");
+    EXPECT_EQ(NearMiss("rotatoin", keys, enough), "rotation");
     EXPECT_EQ(NearMiss("nm", keys), std::nullopt);
     EXPECT_EQ(NearMiss("colour", keys), std::nullopt);
 }

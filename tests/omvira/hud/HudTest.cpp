@@ -111,10 +111,11 @@ TEST(Hud, ButtonsAndHelpFollowTheMode) {
     }
 }
 
-TEST(Hud, AMissingRequiredElementDisablesIt) {
-    TestApp app(CratesWithOwnHud, HudWithout("help-close"));
-    EXPECT_TRUE(app.HasLogged("OmviraHUD is missing an element: Button 'help-close'"));
-    EXPECT_FALSE(app.Find<OmviraHUD>().Enabled());
+/// Without it the HUD would stay off, so the file is refused as any other mistake in it.
+TEST(Hud, AMissingRequiredElementIsRefusedAtItsPlace) {
+    EXPECT_THAT([] { TestApp app(CratesWithOwnHud, HudWithout("help-close")); },
+                ThrowsMessage<FileError>(testing::AllOf(HasSubstr("hud.json: line "), HasSubstr(", elements: expected"),
+                                                        HasSubstr("and found no Button 'help-close'"))));
 }
 
 TEST(Hud, AFaultyDocumentIsRefusedWithItsPlace) {

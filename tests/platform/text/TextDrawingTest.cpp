@@ -85,6 +85,29 @@ TEST(TextRenderer, EveryLineBreakEndsALine) {
     }
 }
 
+/// However many texts a scene shows, their pictures hold at most their budget: past it a text is drawn coarser, or not
+/// at all, and the first such is told.
+TEST(TextRenderer, AllTextsDrawAtMostTheirPixelsInAll) {
+    const std::int64_t before = TextRenderer::PixelsInAll();
+    {
+        DrawnScene drawn;
+        std::string page;
+        for (int line = 0; line < 40; ++line) page += std::string(40, 'M') + "\n";
+        for (int i = 0; i < 10; ++i) {
+            SceneObject& object = SceneObject::Create("Page");
+            object.SetLocalPosition({0, 0, 2});
+            object.AddComponent<TextRenderer>().text = page;
+        }
+        testing::internal::CaptureStderr();
+        (void)CaptureScreen();
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_LE(TextRenderer::PixelsInAll() - before, TextRenderer::MaxPixelsInAll);
+        EXPECT_GT(TextRenderer::PixelsInAll() - before, TextRenderer::MaxPixelsInAll * 9 / 10);
+        EXPECT_EQ(told.find("The texts draw more than 16 megapixels in all"), told.rfind("The texts draw")) << told;
+    }
+    EXPECT_EQ(TextRenderer::PixelsInAll(), before);
+}
+
 TEST_F(DrawnUI, ABoxHasItsCornersBordersAndOpacity) {
     const auto box = AddSquare(100);
     box->style.backgroundColor = Red;
