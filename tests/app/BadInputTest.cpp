@@ -507,16 +507,18 @@ TEST_F(BadInput, AllThePicturesOfASceneOrAModelHoldAtMost64Megapixels) {
                                        R"("images": [{}], "textures": [{}], "materials": [{}] }})",
                                        engine::Joined(uris, ","), textures(count, images.size()), materials(count)));
     };
-    model("textures5.gltf", {"largest.jpg"}, 5);
     model("textures100.gltf", {"largest.jpg"}, 100);
     // Images of their own, though of one file.
     model("images5.gltf", std::vector<std::string>(5, "largest.jpg"), 5);
-    model("dot.gltf", {"dot.png"}, 1);
+    folder.Write("dot.gltf",
+                 R"({ "asset": { "version": "2.0" }, "scenes": [ { "nodes": [0] } ], "nodes": [ { "mesh": 0 } ],
+        "meshes": [ { "primitives": [ { "attributes": { "POSITION": 0 }, "material": 0 } ] } ],
+        "accessors": [ { "componentType": 5126, "count": 3, "type": "VEC3" } ], "images": [ { "uri": "dot.png" } ],
+        "textures": [ { "source": 0 } ], "materials": [ { "pbrMetallicRoughness": { "baseColorTexture": { "index": 0 } } } ] })");
     const auto scene = [](const std::vector<std::string>& listed) {
         return R"({ "objects": [)" + engine::Joined(listed, ",") + "] }";
     };
-    for (const std::string& largest :
-         {scene(objects), scene({R"({ "model": "textures5.gltf" })"}), scene({R"({ "model": "textures100.gltf" })"})}) {
+    for (const std::string& largest : {scene(objects), scene({R"({ "model": "textures100.gltf" })"})}) {
         const std::string path = folder.Write("scene.json", largest);
         EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", path.c_str()}), Success) << largest;
     }

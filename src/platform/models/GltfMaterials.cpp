@@ -26,7 +26,7 @@ class ModelPictures {
 public:
     explicit ModelPictures(const GltfFile& gltfFile) : file(gltfFile) {}
 
-    [[nodiscard]] std::int64_t PixelCount() const { return pixelCount; }
+    [[nodiscard]] const std::map<const Texture*, int>& ImageOf() const { return imageOf; }
 
     /// `place` names the material, which is refused when the model's pictures would hold more than all may.
     TexturePtr TextureOf(int index, const std::string& place) {
@@ -41,6 +41,7 @@ public:
         const TexturePtr& first = firstOfImage[texture.source];
         made = std::make_shared<Texture>(image.name, first ? first->Pixels() : Decode(texture.source, place), settings);
         if (!first) firstOfImage[texture.source] = made;
+        imageOf[made.get()] = texture.source;
         return made;
     }
 
@@ -64,6 +65,7 @@ private:
     const GltfFile& file;
     std::map<int, TexturePtr> firstOfImage;
     std::map<std::tuple<int, TextureFilter, bool>, TexturePtr> textures;
+    std::map<const Texture*, int> imageOf;
     std::int64_t pixelCount = 0;
 };
 
@@ -97,7 +99,7 @@ ModelMaterials ReadMaterials(const GltfFile& file) {
         const std::string place = Place("materials", read.materials.size());
         read.materials.push_back(CreateMaterial(source, index < 0 ? nullptr : pictures.TextureOf(index, place)));
     }
-    read.pixelCount = pictures.PixelCount();
+    read.imageOf = pictures.ImageOf();
     return read;
 }
 

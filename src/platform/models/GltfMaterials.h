@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <map>
 
 #include "engine/Forward.h"
 #include "engine/math/Color.h"
@@ -12,8 +12,8 @@ struct ModelMaterials {
     /// In the file's order. The base colour with its texture, the emission, alpha and sidedness are kept.
     /// Each is none when the scene has no shaders.
     std::vector<MaterialPtr> materials;
-    /// Of the images that the materials name, each counted once.
-    std::int64_t pixelCount = 0;
+    /// The index of the image of each texture that the materials show.
+    std::map<const Texture*, int> imageOf;
 };
 
 /// Decodes each image that a material names once, and refuses a model whose pictures hold more than a scene's may.

@@ -132,6 +132,20 @@ int CheckTree(const GltfFile& file, const Model& model) {
     return count;
 }
 
+/// Of the images that the model's parts show, each counted once: a model's other pictures are not kept.
+std::int64_t CountPixels(const Model& model, const std::map<const Texture*, int>& imageOf) {
+    std::map<int, std::int64_t> images;
+    for (const Model::Node& node : model.nodes) {
+        for (const Model::Part& part : node.parts) {
+            const Texture* texture = part.material ? part.material->Get<TexturePtr>(Property::BaseMap).get() : nullptr;
+            if (texture) images[imageOf.at(texture)] = std::int64_t{texture->Pixels().width} * texture->Pixels().height;
+        }
+    }
+    std::int64_t pixels = 0;
+    for (const auto& [image, count] : images) pixels += count;
+    return pixels;
+}
+
 /// Adds what each accessor declares to a scene's count, in the order in which they are read.
 class Spending {
 public:
@@ -224,10 +238,11 @@ CountedModel LoadCountedModel(const std::string& path, ModelData& spent, const M
     Model model{ReadNodes(file, materials.materials), ReadRoots(file),
                 std::make_shared<std::vector<AnimationClip>>(ReadClips(file))};
     const int nodeCount = CheckTree(file, model);
+    const std::int64_t pixelCount = CountPixels(model, materials.imageOf);
     spent = withThis;
     return {std::make_shared<Prefab>(Prefab{std::filesystem::path(path).stem().string(),
                                             [model = std::move(model)](SceneObject& object) { model.Build(object); }}),
-            nodeCount, materials.pixelCount};
+            nodeCount, pixelCount};
 }
 
 }  // namespace platform
