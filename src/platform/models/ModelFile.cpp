@@ -154,12 +154,13 @@ public:
 
     [[nodiscard]] const ModelData& Spent() const { return spent; }
 
-    /// Of an accessor, or 0 for none: whoever reads it refuses it then.
+    /// Of an accessor, or 0 for none: whoever reads it refuses it then. A count past any limit is cut short, so that
+    /// the sum of all cannot wrap.
     [[nodiscard]] std::int64_t Count(int accessor) const {
         const auto& accessors = file.Content().accessors;
-        return accessor >= 0 && static_cast<std::size_t>(accessor) < accessors.size()
-                   ? static_cast<std::int64_t>(accessors[static_cast<std::size_t>(accessor)].count)
-                   : 0;
+        if (accessor < 0 || static_cast<std::size_t>(accessor) >= accessors.size()) return 0;
+        return static_cast<std::int64_t>(std::min<std::size_t>(accessors[static_cast<std::size_t>(accessor)].count,
+                                                               std::numeric_limits<std::int32_t>::max()));
     }
 
     void Add(std::int64_t ModelData::*field, std::int64_t count, std::string_view what, const std::string& place) {
@@ -196,7 +197,9 @@ void SpendClips(Spending& spending, const tinygltf::Model& content) {
         for (std::size_t i = 0; i < animation.channels.size(); ++i) {
             const tinygltf::AnimationChannel& channel = animation.channels[i];
             const int sampler = channel.sampler;
-            if (sampler < 0 || static_cast<std::size_t>(sampler) >= animation.samplers.size()) continue;
+            const bool isMoving = channel.target_path == "translation" || channel.target_path == "rotation" ||
+                                  channel.target_path == "scale";
+            if (!isMoving || sampler < 0 || static_cast<std::size_t>(sampler) >= animation.samplers.size()) continue;
             spending.Add(&ModelData::keyframes,
                          spending.Count(animation.samplers[static_cast<std::size_t>(sampler)].input), "keyframes",
                          Place(Place("animations", a) + ".channels", i));
