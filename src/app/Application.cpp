@@ -10,6 +10,7 @@
 #include "app/files/AssetLibrary.h"
 #include "app/files/EngineAssets.h"
 #include "app/files/SceneFile.h"
+#include "engine/core/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIDocument.h"
@@ -42,7 +43,10 @@ Application::Application(app::Options runOptions) : options(std::move(runOptions
     scene->Wake();
 }
 
-Application::~Application() = default;
+/// What this run read, a file that it must not replace, may be a file of the next run's own.
+Application::~Application() {
+    ForgetFilesRead();
+}
 
 void Application::RunFixedFrame() {
     if (options.headless) return scene->RunFrame(FixedFrameSeconds);

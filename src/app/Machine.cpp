@@ -1,6 +1,9 @@
 #include "app/Machine.h"
 
+#include <filesystem>
+
 #include "app/Locations.h"
+#include "engine/core/Files.h"
 #include "platform/window/WindowDevice.h"
 
 namespace app {
@@ -21,21 +24,32 @@ private:
 template <class Base>
 class ConfiguredDevice final : public Base {
 public:
-    ConfiguredDevice(platform::Window& screen, Options runOptions, AndroidBridge& bridge)
-        : Base(screen), options(std::move(runOptions)), android(bridge) {}
+    ConfiguredDevice(platform::Window& screen, Options runOptions, AndroidBridge& bridge, OutputFolder& outFolder)
+        : Base(screen), options(std::move(runOptions)), android(bridge), output(outFolder) {}
 
     [[nodiscard]] bool IsMobile() const override { return options.IsMobile(); }
     [[nodiscard]] std::string PersistentDataFolder() const override { return options.outFolder; }
     [[nodiscard]] AndroidBridge* Android() override { return IsMobile() ? &android : nullptr; }
 
+    /// The output folder is held open for the whole run; another folder is opened for its one file.
+    void WriteFileWithin(const std::string& folder, const std::string& name, std::string_view bytes) override {
+        const auto spelt = [](const std::string& path) {
+            return (std::filesystem::path(path) / "").lexically_normal();
+        };
+        if (spelt(folder) == spelt(output.Path())) return output.Write(name, bytes);
+        OutputFolder(folder).Write(name, bytes);
+    }
+
 private:
     Options options;
     AndroidBridge& android;
+    OutputFolder& output;
 };
 
-std::unique_ptr<Device> CreateDevice(platform::Window& window, const Options& options, AndroidBridge& android) {
-    if (options.headless) return std::make_unique<ConfiguredDevice<HeadlessDevice>>(window, options, android);
-    return std::make_unique<ConfiguredDevice<platform::WindowDevice>>(window, options, android);
+std::unique_ptr<Device> CreateDevice(platform::Window& window, const Options& options, AndroidBridge& android,
+                                     OutputFolder& output) {
+    if (options.headless) return std::make_unique<ConfiguredDevice<HeadlessDevice>>(window, options, android, output);
+    return std::make_unique<ConfiguredDevice<platform::WindowDevice>>(window, options, android, output);
 }
 
 std::unique_ptr<platform::OpenAlOutput> CreateAudio(const Options& options) {
@@ -53,11 +67,15 @@ Machine::Machine(const Options& options)
               .mouseIsFinger = options.IsMobile()}),
       graphics(window),
       shaders(Locations::Asset("shaders")),
-      device(CreateDevice(window, options, android)),
+      output(options.outFolder),
+      device(CreateDevice(window, options, android, output)),
       videoPacing(options.headless ? platform::VideoPacing::Exact : platform::VideoPacing::NeverWait),
       cameras(!options.headless),
       audio(CreateAudio(options)) {
-    if (!options.cameraClip.empty()) cameras.AddClip(options.cameraClip, videoPacing);
+    if (!options.cameraClip.empty()) {
+        cameras.AddClip(options.cameraClip, videoPacing);
+        NoteFileRead(options.cameraClip);
+    }
 }
 
 Ports Machine::Ports() {

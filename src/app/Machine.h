@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/Options.h"
+#include "app/OutputFolder.h"
 #include "ar/Provider.h"
 #include "ar/simulated/SimulatedAndroid.h"
 #include "engine/device/Device.h"
@@ -32,6 +33,7 @@ struct Machine {
     platform::RecastNavigation navigation;
     ar::SimulatedAndroid android;
     std::unique_ptr<ar::Provider> arProvider;  ///< none without AR
+    OutputFolder output;
     std::unique_ptr<Device> device;
     platform::VideoPacing videoPacing;
     platform::FFmpegCameras cameras;

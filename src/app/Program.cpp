@@ -88,6 +88,7 @@ ExitStatus Fail(ExitStatus status, const std::exception& error) {
 }  // namespace
 
 ExitStatus RunProgram(std::span<const char* const> arguments) {
+    ForgetFilesRead();
     try {
         const std::optional<Options> options = ParseCommandLine(arguments);
         if (!options) return Success;

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "app/Locations.h"
@@ -297,6 +298,8 @@ TEST_F(BadInput, ANearMissNamesWhatWasMeant) {
          R"(found "posters\meadow.png", perhaps meant as "posters/meadow.png", with / between folders)"},
         {WithObject(R"("texture": "prints/meadow.png")"),
          R"(found "prints/meadow.png"; a path leads from the folder of scene.json)"},
+        {WithObject(R"("texture": "prints\\meadow.png")"),
+         R"(found "prints\meadow.png"; a path leads from the folder of scene.json, with / between folders)"},
         {R"({ "templates": { )" + twentyTemplates +
              R"("Wasp": {} }, "config": { "placeables": [ { "prefab": "Be" } ] } })",
          R"(found "Be"; the templates are "Bee0", "Bee1", "Bee10", "Bee11", "Bee12", "Bee13", "Bee14", "Bee15" and 13 more)"},
@@ -877,26 +880,80 @@ TEST_F(BadInput, ATourWritesOnlyIntoTheOutputFolder) {
     std::filesystem::create_symlink(victim, folder.PathOf("victim.txt"));
     std::filesystem::create_symlink(elsewhere.PathOf("new.png"), folder.PathOf("new.png"));
     std::filesystem::create_directory_symlink(folder.PathOf("nowhere"), folder.PathOf("dangling"));
+    folder.Write("sub/file", "");
+    std::filesystem::create_directory_symlink(elsewhere.Path(), folder.PathOf("sub/link"));
+    std::filesystem::create_directory_symlink("../../link", folder.PathOf("sub/up"));
+    std::filesystem::create_symlink("loop", folder.PathOf("loop"));
     ExpectTourRefusals(
         {{"picture link/pwn.png",
           R"(link/pwn.png: expected a file within the output folder, but "link" is a link that leads out of it)"},
          {"report link/deeper/pwn.json", R"(but "link" is a link that leads out of it)"},
          {"report victim.txt", R"(victim.txt: expected a file within the output folder, but "victim.txt" is a link)"},
          {"picture new.png", R"(but "new.png" is a link that leads nowhere)"},
-         {"picture dangling/a.png", R"(but "dangling" is a link that leads nowhere)"}},
+         {"picture dangling/a.png", R"(but "dangling" is a link that leads nowhere)"},
+         // Each part of the way is a place where a link may stand, not only the first.
+         {"picture sub/link/pwn.png", R"(sub/link/pwn.png: expected a file within the output folder, but "sub/link" )"
+                                      "is a link that leads out of it"},
+         {"report sub/up/pwn.json", R"(but "sub/up" is a link that leads out of it)"},
+         {"report loop", R"(but "loop" is a link that leads nowhere)"}},
         TourFailed);
     EXPECT_EQ(engine::ReadFile(victim), "kept");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.Path()), {}), 1);
 
-    // A link that stays within the folder leads nowhere else.
+    // A link that stays within the folder leads nowhere else, nor does a name that a file shares with another: the
+    // file written takes the name's place, and the other name keeps what it held.
     std::filesystem::create_directory(folder.PathOf("pictures"));
     std::filesystem::create_directory_symlink(folder.PathOf("pictures"), folder.PathOf("within"));
+    std::filesystem::create_directory_symlink("../pictures", folder.PathOf("sub/beside"));
+    std::filesystem::create_hard_link(victim, folder.PathOf("shared.json"));
     const std::string scene = folder.Write("scene.json", "{}");
-    const std::string tour = folder.Write("within.tour", "picture within/a.png");
+    const std::string tour =
+        folder.Write("within.tour", "picture within/a.png\nreport sub/beside/b.json\nreport shared.json");
     EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", "--out", folder.Path().c_str(), scene.c_str(),
                                                   "--tour", tour.c_str()}),
               Success);
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.PathOf("pictures/a.png")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.PathOf("pictures/b.json")));
+    EXPECT_EQ(engine::ReadFile(victim), "kept");
+    EXPECT_TRUE(engine::ReadFile(folder.PathOf("shared.json")).starts_with("{"));
+}
+
+/// Nor does a tour replace a file that the lesson or the tour reads, whichever of its names the step gives.
+TEST_F(BadInput, ATourReplacesNoFileThatTheLessonOrTheTourReads) {
+    const std::string png = platform::EncodePng(engine::Image(16, 16));
+    folder.Write("poster.png", png);
+    folder.Write("skin.png", png);
+    folder.Write("m.bin", "0000");
+    folder.Write("m.gltf", R"({ "asset": { "version": "2.0" }, "scenes": [ { "nodes": [] } ],
+        "buffers": [ { "byteLength": 4, "uri": "m.bin" } ], "images": [ { "uri": "skin.png" } ],
+        "textures": [ { "source": 0 } ], "materials": [ { "pbrMetallicRoughness": { "baseColorTexture": { "index": 0 } } } ]
+        })");
+    std::filesystem::copy_file(Locations::InScenes("story/voices/root.ogg"), folder.PathOf("voice.ogg"));
+    const std::string room = folder.Write("room.json", R"({ "corners": [[0, 0], [4, 0], [4, 4], [0, 4]] })");
+    const std::string scene = folder.Write("scene.json", R"({ "objects": [ { "primitive": "quad",
+        "texture": "poster.png" }, { "model": "m.gltf" }, { "components": { "AudioSource": { "clip": "voice.ogg" } } }
+        ] })");
+    std::filesystem::create_hard_link(scene, folder.PathOf("other-name.json"));
+    std::filesystem::create_symlink("poster.png", folder.PathOf("poster-link.png"));
+
+    const std::string tour = folder.PathOf("a.tour");
+    std::map<std::string, std::string> before;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        before[entry.path().filename()] = engine::ReadFile(entry.path());
+    }
+    for (const std::string name : {"./scene.json", "other-name.json", "a.tour", "room.json", "poster-link.png",
+                                   "skin.png", "m.gltf", "m.bin", "voice.ogg"}) {
+        const std::string step =
+            fmt::format("# args: --ar {}\n{} {}", room, name.ends_with(".png") ? "picture" : "report", name);
+        folder.Write("a.tour", step);
+        before["a.tour"] = step;
+        ExpectRefusal({scene, "--tour", tour},
+                      "line 2: " + std::filesystem::path(name).lexically_normal().string() +
+                          ": a tour does not replace a file that the lesson or the tour reads",
+                      TourFailed);
+        for (const auto& [file, bytes] : before) EXPECT_TRUE(engine::ReadFile(folder.PathOf(file)) == bytes) << file;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), before.size());
+    }
 }
 
 /// A NUL byte would end the name where the system reads it, and a message where it is printed.
@@ -962,27 +1019,34 @@ TEST_F(BadInput, ALongNameOrPathIsQuotedShort) {
 
 TEST_F(BadInput, AStepThatFailsEndsWithStatusOneAndItsLine) {
     folder.Write("taken/file", "");
+    // Neither would take a file's bytes: a pipe would wait for a reader for ever.
+    ASSERT_EQ(mkfifo(folder.PathOf("fifo.json").c_str(), 0644), 0);
+    // Only a user who may make a device tries one.
+    const bool hasDevice = mknod(folder.PathOf("taken/device.json").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
     const std::string longFolder(150, 'd');
     folder.Write(longFolder + "/taken/file", "");
-    ExpectTourRefusals(
-        {{"wait 0.1\r\nexpect \"never shown\"", R"(a.tour: line 2: expected "never shown" in the HUD)"},
-         {R"(expect-not "Clear")", R"(expected no "Clear" in the HUD)"},
-         {R"(expect-log "never logged")", R"(expected "never logged" in the log)"},
-         {R"(press "help-close")", R"(the HUD shows no "help-close")"},
-         {R"(press "clear")", R"(; "Clear" holds it in other capitals, and they count)"},
-         // A caption is pressed whole: "Hide Grid" holds "Hide", but is not told as meant. The list of texts ends it.
-         {R"(press "Hide")", "\"\n"},
-         {R"(expect "hide grid")", R"(; "Hide Grid" holds it in other capitals, and they count)"},
-         {R"(tap "Off")", R"(there is no active object "Off")"},
-         {R"(tap "behind")", R"("behind", which differs from "Behind" only in capitals)"},
-         {R"(tap "Behind")", R"("Behind" is not on the screen)"},
-         {"report taken", "taken: expected a file that can be created"},
-         {"picture taken/file/a.png",
-          R"(line 1: taken/file/a.png: expected a file that can be created, but "taken/file" is a file, )"
-          "not a folder"},
-         {"report " + longFolder + "/taken",
-          "line 1: " + std::string(40, 'd') + "…: expected a file that can be created"}},
-        TourFailed);
+    std::vector<Case> cases{
+        {"wait 0.1\r\nexpect \"never shown\"", R"(a.tour: line 2: expected "never shown" in the HUD)"},
+        {R"(expect-not "Clear")", R"(expected no "Clear" in the HUD)"},
+        {R"(expect-log "never logged")", R"(expected "never logged" in the log)"},
+        {R"(press "help-close")", R"(the HUD shows no "help-close")"},
+        {R"(press "clear")", R"(; "Clear" holds it in other capitals, and they count)"},
+        // A caption is pressed whole: "Hide Grid" holds "Hide", but is not told as meant. The list of texts ends it.
+        {R"(press "Hide")", "\"\n"},
+        {R"(expect "hide grid")", R"(; "Hide Grid" holds it in other capitals, and they count)"},
+        {R"(tap "Off")", R"(there is no active object "Off")"},
+        {R"(tap "behind")", R"("behind", which differs from "Behind" only in capitals)"},
+        {R"(tap "Behind")", R"("Behind" is not on the screen)"},
+        {"report taken", R"(taken: expected a file that can be created, but "taken" is a folder, not a file)"},
+        {"report fifo.json",
+         R"(fifo.json: expected a file that can be created, but "fifo.json" is a pipe, not a file)"},
+        {"picture taken/file/a.png",
+         R"(line 1: taken/file/a.png: expected a file that can be created, but "taken/file" is a file, )"
+         "not a folder"},
+        {"report " + longFolder + "/taken",
+         "line 1: " + std::string(40, 'd') + "…: expected a file that can be created"}};
+    if (hasDevice) cases.push_back({"report taken/device.json", R"(but "taken/device.json" is a device, not a file)"});
+    ExpectTourRefusals(cases, TourFailed);
 }
 
 TEST_F(BadInput, ARoomFileIsRefusedAtThePlaceOfItsMistake) {

@@ -301,7 +301,10 @@ TEST(Program, ACheckOrATourOfALessonWithAMistakeEndsRefusedAfterTellingIt) {
             const Outcome run = RunWith(arguments);
             const bool isError = told.starts_with("error");
             EXPECT_EQ(run.status, isError ? InputRefused : Success) << scene << run.err;
-            if (told.empty()) continue;
+            if (told.empty()) {
+                EXPECT_THAT(run.err, Not(HasSubstr("warning"))) << scene;
+                continue;
+            }
 
             const std::size_t colon = told.find(": ");
             EXPECT_THAT(run.err,
@@ -343,6 +346,16 @@ TEST(Program, TheMissingPosterWarningSuggestsThePictureThatTheTargetShows) {
     EXPECT_THAT(RunWith({scene, "--headless", "--ar", "room.json"}).err,
                 HasSubstr(R"(warning: The room file room.json hangs a poster "Medow", but this image target is )"
                           R"("Meadow": perhaps a slip, so the target cannot be found in it.)"));
+
+    // A poster that another target names is that target's, and no slip for this one.
+    const std::string clouds = folder.Write("lesson/clouds.json", R"({ "config": { "imageTargets": [
+        { "name": "Cloud1", "texture": "../prints/meadow.png", "info": { "title": "Rain" } },
+        { "name": "Cloud2", "texture": "../prints/meadow.png", "info": { "title": "Hail" } } ] } })");
+    folder.Write("lesson/room.json", R"({ "corners": [[-3, -3], [3, -3], [3, 3], [-3, 3]],
+        "posters": [{ "name": "Cloud1", "wall": 0, "at": [3, 1.4] }] })");
+    const std::string oneCloud = RunWith({clouds, "--headless", "--ar", "room.json"}).err;
+    EXPECT_THAT(oneCloud, HasSubstr(R"(warning: The room file room.json hangs no poster "Cloud2", so this image )"));
+    EXPECT_THAT(oneCloud, Not(HasSubstr("perhaps a slip"))) << oneCloud;
 
     // The place suggested is free: not where another poster hangs, nor on a wall too short for the print.
     folder.Write("lesson/room.json", R"({ "corners": [[0, 0], [0.8, 0], [4, 3], [0, 3]], "posters": [

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <optional>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -8,7 +11,9 @@
 #include "engine/render/Camera.h"
 #include "omvira/core/OmviraManager.h"
 #include "platform/pictures/Pictures.h"
+#include "support/FullDisk.h"
 #include "support/Near.h"
+#include "support/TempFolder.h"
 #include "support/TestApp.h"
 
 namespace app {
@@ -32,6 +37,45 @@ TEST(Tour, TheReportTellsWhatATapPlacedAndThePictureIsTheFrame) {
     EXPECT_TRUE(report.at("room").is_null());
     EXPECT_TRUE(report.at("markers").is_object());
     EXPECT_TRUE(platform::LoadPicture(app.Folder().PathOf("frame.png")).pixels == app.Picture().pixels);
+}
+
+/// The output folder is opened once: the files of a run go where its first went, whatever takes the folder's name
+/// since.
+TEST(Tour, WritesThroughTheOutputFolderItOpened) {
+    const TempFolder elsewhere;
+    std::optional<std::string> moved;
+    {
+        TestApp app(GateScene, {.size = {320, 180}});
+        app.Play("report first.json");
+        moved = app.Folder().Path() + "-moved";
+        std::filesystem::rename(app.Folder().Path(), *moved);
+        std::filesystem::create_directory_symlink(elsewhere.Path(), app.Folder().Path());
+
+        app.Play("report d/later.json\npicture d/later.png");
+        std::filesystem::remove(app.Folder().Path());
+        std::filesystem::rename(*moved, app.Folder().Path());
+        EXPECT_TRUE(std::filesystem::is_regular_file(app.Folder().PathOf("d/later.json")));
+        EXPECT_TRUE(std::filesystem::is_regular_file(app.Folder().PathOf("d/later.png")));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path()));
+}
+
+/// A write that fails half way leaves the picture of the last run whole, and nothing beside it.
+TEST(Tour, AFailedWriteKeepsTheOldFile) {
+    TestApp app(GateScene, {.size = {320, 180}});
+    app.Play("picture frame.png");
+    const std::string old = ReadFile(app.Folder().PathOf("frame.png"));
+    const auto files = [&] { return std::distance(std::filesystem::directory_iterator(app.Folder().Path()), {}); };
+    const auto filesBefore = files();
+    app.Play("tap 0.5 0.5");
+    {
+        const FullDisk fullDisk;
+        EXPECT_THAT([&] { app.Play("picture frame.png"); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::HasSubstr("frame.png: expected room for the whole file")));
+    }
+    EXPECT_TRUE(ReadFile(app.Folder().PathOf("frame.png")) == old);
+    EXPECT_EQ(files(), filesBefore);
 }
 
 /// As an editor may save it: with a byte-order mark, CR LF or CR alone, and a picture in the kind that its name asks

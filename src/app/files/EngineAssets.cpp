@@ -7,6 +7,7 @@
 #include "app/files/AssetLibrary.h"
 #include "engine/authoring/Fields.h"
 #include "engine/core/FileError.h"
+#include "engine/core/Files.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/VideoClip.h"
 #include "engine/render/Material.h"
@@ -116,8 +117,10 @@ void DefineEngineAssets(AssetLibrary& assets, platform::VideoPacing videoPacing)
     assets.Define<const Shader>(ReadShader);
     assets.Define<Material>(ReadMaterial);
     assets.DefineFile<const AudioClip>(platform::LoadAudioClip);
-    assets.DefineFile<const VideoClip>(
-        [videoPacing](auto& path) { return platform::LoadVideoClip(path, videoPacing); });
+    assets.DefineFile<const VideoClip>([videoPacing](auto& path) {
+        NoteFileRead(path);
+        return platform::LoadVideoClip(path, videoPacing);
+    });
     const auto modelData = std::make_shared<platform::ModelData>();
     assets.DefineFile<ModelAsset>([budget, modelData](auto& path) {
         platform::CountedModel model = platform::LoadCountedModel(path, *modelData);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <unordered_map>
 
 #include <fmt/core.h>
@@ -15,7 +16,6 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view NoBreakSpace = "\xC2\xA0";
-constexpr std::string_view TypographicMinus = "\xE2\x88\x92";
 constexpr std::string_view CurlyQuotes[] = {"\xE2\x80\x9C", "\xE2\x80\x9D", "\xE2\x80\x98", "\xE2\x80\x99"};
 constexpr int MaxQuotedCharacters = 40;
 
@@ -211,7 +211,7 @@ private:
             return Fail(at, "a no-break space, as a word processor writes it: write an ordinary space");
         }
         if (rest.front() == '\'') return Fail(at, "the files take double quotes \", not single quotes '");
-        if (rest.starts_with(TypographicMinus)) return RefuseTypographicMinus(rest.substr(TypographicMinus.size()));
+        if (const std::string minus = MinusNote(rest); !minus.empty()) return Fail(at, minus);
         switch (expect) {
             case Expect::Value:
             case Expect::FirstValue: return StepInValue();
@@ -339,13 +339,16 @@ private:
         for (const Level& level : levels) {
             if (level.isRecord) keys.emplace_back(level.key);
         }
-        const std::string note = UnitNote(written, QuantityOf(keys));
+        // The field's limits are known once the file is read: here only a number that no field takes is told so.
+        constexpr Limits AnyNumber{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+        const std::string note =
+            UnitNote(written, QuantityOf(keys), AnyNumber, fmt::format(", not {}", Shown(written)));
         if (note.empty()) {
             return Fail(at, fmt::format("{} is no number: a number is written with digits, a point and a power of ten "
                                         "after e, as one word",
                                         Shown(written)));
         }
-        return Fail(at, fmt::format("{}, not {}", note, Shown(written)));
+        return Fail(at, note);
     }
 
     /// "0,3" in a record, where the parser reads 0 and then a key that is missing.
@@ -357,13 +360,6 @@ private:
         const std::string whole = Shown(lastNumber);
         return Fail(lastComma, fmt::format("a number takes a point, not a comma: write {}.{}, not {},{}", whole,
                                            fraction, whole, fraction));
-    }
-
-    bool RefuseTypographicMinus(std::string_view after) {
-        constexpr std::string_view Named = "a typographic minus, as a word processor writes it";
-        const std::string_view number = after.substr(0, NumberLength(after));
-        if (number.empty()) return Fail(at, fmt::format("{}: write the ordinary minus -", Named));
-        return Fail(at, fmt::format("{}: write -{}, with the ordinary minus", Named, Shown(number)));
     }
 
     /// The place of the value or key that the walk is at, as messages write it.
@@ -519,8 +515,9 @@ private:
         }
         double value = 0.0;
         const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-        const bool isTiny = number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
-        if (error == std::errc::result_out_of_range && !isTiny) return Fail(start, "this number is too large");
+        if (error == std::errc::result_out_of_range && IsTooLarge(number)) {
+            return Fail(start, "this number is too large");
+        }
         lastNumber = number;
         return Ended(start);
     }

@@ -1,5 +1,6 @@
 #include "app/files/JsonValue.h"
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 
@@ -24,21 +25,24 @@ std::string Described(const Json& node) {
     return node.dump();
 }
 
-/// The words for a range, as a rule: "from 1 to 10", "above 0 and at most 10".
-std::string Range(Limits limits) {
-    if (limits.excludesMin) return fmt::format("above {} and at most {}", limits.min, limits.max);
-    return fmt::format("from {} to {}", limits.min, limits.max);
-}
-
-/// What is told of a text that holds a number, perhaps with a unit after it. Empty for any other text, such as
-/// "4 2 cm", whose number is not picked out of it.
-std::string QuotedNumberNote(std::string_view text, Quantity quantity) {
+/// What is told of a text that holds a number, perhaps with a unit after it, which the limits are to take. Empty for
+/// any other text, such as "4 2 cm", whose number is not picked out of it.
+std::string QuotedNumberNote(std::string_view text, Quantity quantity, Limits limits) {
     const std::string written = Trimmed(text);
+    if (const std::string minus = MinusNote(written); !minus.empty()) return fmt::format(": {}, without quotes", minus);
     const std::size_t length = NumberLength(written);
     if (length == 0) return "";
-    if (length == written.size()) return ": take the quotes away, as a number stands without them";
-    const std::string note = UnitNote(written, quantity);
-    return note.empty() ? "" : fmt::format(": {}, without quotes", note);
+    if (length == written.size()) {
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), value);
+        if (error == std::errc::result_out_of_range && IsTooLarge(written)) return ": this number is too large";
+        if (!AdmitsAsWritten(limits, value)) {
+            return fmt::format(", which lies outside the range {}; a number stands without quotes", RangeText(limits));
+        }
+        return ": take the quotes away, as a number stands without them";
+    }
+    const std::string note = UnitNote(written, quantity, limits, ", without quotes");
+    return note.empty() ? "" : ": " + note;
 }
 
 /// The name of a file beside the named one that differs from it only in capitals: what an author who wrote
@@ -93,13 +97,13 @@ bool JsonValue::AsBool() {
 
 int JsonValue::AsInt(Limits limits) {
     if (!node->is_number_integer() || !IsNumberWithin(limits) || !std::in_range<int>(node->get<std::int64_t>())) {
-        RefuseNumber("a whole number " + Range(limits), limits);
+        RefuseNumber("a whole number " + RangeText(limits), limits);
     }
     return node->get<int>();
 }
 
 float JsonValue::AsFloat(Limits limits) {
-    if (!IsNumberWithin(limits)) RefuseNumber("a number " + Range(limits), limits);
+    if (!IsNumberWithin(limits)) RefuseNumber("a number " + RangeText(limits), limits);
     return node->get<float>();
 }
 
@@ -237,7 +241,7 @@ void JsonValue::RefuseNumber(std::string_view expected, Limits limits) const {
     for (const JsonPath::Step& step : steps) {
         if (!step.isEntry) keys.emplace_back(step.key);
     }
-    Refuse(expected, QuotedNumberNote(node->get_ref<const std::string&>(), QuantityOf(keys, limits)));
+    Refuse(expected, QuotedNumberNote(node->get_ref<const std::string&>(), QuantityOf(keys, limits), limits));
 }
 
 void JsonValue::Fail(const std::string& problem) const {

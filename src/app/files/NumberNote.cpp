@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include <fmt/core.h>
@@ -63,6 +64,7 @@ constexpr std::array ByKey{
     KeyQuantity{"intensity", Quantity::Factor},
     KeyQuantity{"grow", Quantity::Factor},
     KeyQuantity{"shrink", Quantity::Factor},
+    KeyQuantity{"watts", Quantity::Power},
 };
 constexpr std::array ByEnding{
     KeyQuantity{"Meters", Quantity::Length},
@@ -104,7 +106,13 @@ constexpr std::array Units{
     Unit{"deg", Quantity::Angle},
     Unit{"degrees", Quantity::Angle},
     Unit{"\xC2\xB0", Quantity::Angle},
+    Unit{"W", Quantity::Power},
+    Unit{"kW", Quantity::Power, 1000.0},
+    Unit{"MW", Quantity::Power, 1e6},
 };
+
+constexpr std::string_view TypographicMinus = "\xE2\x88\x92";
+constexpr std::string_view EnDash = "\xE2\x80\x93";
 
 std::optional<Unit> UnitNamed(std::string_view name, Quantity quantity) {
     const auto unit =
@@ -135,6 +143,7 @@ Advice AdviceFor(Quantity quantity) {
         case Quantity::Fraction: return {"a share stands alone, as a fraction from 0 to 1", "the fraction"};
         case Quantity::Angle: return {"an angle stands alone, in degrees", "the number of degrees"};
         case Quantity::Factor: return {"this number is a factor, and has no unit", "the factor that was meant"};
+        case Quantity::Power: return {"a power stands alone, in watts", "the number of watts"};
         case Quantity::Unknown: break;
     }
     return {"a number stands alone, without a unit", "it in the unit that the reference gives this field"};
@@ -180,27 +189,88 @@ std::size_t NumberLength(std::string_view text) {
     return at;
 }
 
+bool IsTooLarge(std::string_view number) {
+    constexpr long long MostPower = 1'000'000'000;  ///< a larger power of ten is as far beyond a double
+    if (number.starts_with('-')) number.remove_prefix(1);
+    const std::size_t e = std::min(number.find_first_of("eE"), number.size());
+    long long power = 0;
+    if (e < number.size()) {
+        std::string_view digits = number.substr(e + 1);
+        const bool isNegative = digits.starts_with('-');
+        if (isNegative || digits.starts_with('+')) digits.remove_prefix(1);
+        for (const char c : digits) power = std::min(power * 10 + (c - '0'), MostPower);
+        if (isNegative) power = -power;
+    }
+    // The power of ten of the first digit that is not 0, give or take one, which is all that counts this far out.
+    const std::string_view mantissa = number.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = std::min(mantissa.find_first_not_of("0."), mantissa.size());
+    const auto place = first < point ? static_cast<long long>(point - first) : -static_cast<long long>(first - point);
+    return power + place > 0;
+}
+
 bool IsUnitOf(std::string_view unit, Quantity quantity) {
     return UnitNamed(unit, quantity).has_value();
 }
 
-std::string UnitNote(std::string_view written, Quantity quantity) {
+bool AdmitsAsWritten(Limits limits, double number) {
+    const auto asWritten = [](float limit) { return TryParse<double>(fmt::format("{}", limit)).value(); };
+    const double min = asWritten(limits.min);
+    return (limits.excludesMin ? number > min : number >= min) && number <= asWritten(limits.max);
+}
+
+std::string RangeText(Limits limits) {
+    if (limits.excludesMin) return fmt::format("above {} and at most {}", limits.min, limits.max);
+    return fmt::format("from {} to {}", limits.min, limits.max);
+}
+
+std::string UnitNote(std::string_view written, Quantity quantity, Limits limits, std::string_view afterWrite) {
     const std::size_t length = NumberLength(written);
     const std::string_view number = written.substr(0, length);
     std::string_view unit = written.substr(length);
     unit.remove_prefix(std::min(unit.find_first_not_of(" \t"), unit.size()));
     if (length == 0 || !LooksLikeUnit(unit)) return "";
 
-    double value = 0.0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
     const Advice advice = AdviceFor(quantity);
-    if (const auto known = UnitNamed(unit, quantity); known && std::isfinite(value)) {
-        return fmt::format("{}: write {}", advice.rule, value * known->times / known->per);
+    // A unit that the field's own does not know would change what the number means, were it dropped.
+    const auto known = UnitNamed(unit, quantity);
+    if (!known) return fmt::format("{}: write {}{}", advice.rule, advice.meant, afterWrite);
+
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    const double meant = value * known->times / known->per;
+    if (error == std::errc::result_out_of_range || !std::isfinite(meant) ||
+        std::abs(meant) > std::numeric_limits<float>::max()) {
+        return error == std::errc::result_out_of_range && !IsTooLarge(number)
+                   ? "this number is too small to tell from 0"
+                   : "this number is too large";
     }
-    // A unit of no quantity, such as "px", is dropped; one of another quantity would change what the number means.
-    const bool isSomeUnit = std::ranges::any_of(Units, [&](const Unit& u) { return u.name == unit; });
-    if (quantity == Quantity::Unknown && !isSomeUnit) return fmt::format("{}: write {}", advice.rule, Shown(number));
-    return fmt::format("{}: write {}", advice.rule, advice.meant);
+    if (value != 0.0 && std::abs(meant) < std::numeric_limits<float>::min()) {
+        return "this number is too small to tell from 0";
+    }
+    if (!AdmitsAsWritten(limits, meant)) {
+        return fmt::format("{}: {} is {}, which lies outside the range {}", advice.rule, Shown(written), meant,
+                           RangeText(limits));
+    }
+    return fmt::format("{}: write {}{}", advice.rule, meant, afterWrite);
+}
+
+std::string MinusNote(std::string_view written) {
+    const bool isMinus = written.starts_with(TypographicMinus);
+    if (!isMinus && !written.starts_with(EnDash)) return "";
+    const std::string_view after = written.substr((isMinus ? TypographicMinus : EnDash).size());
+    const std::size_t length = NumberLength(after);
+    if (!isMinus && length == 0) return "";
+    const std::string_view named =
+        isMinus ? "a typographic minus, as a word processor writes it" : "an en dash, as a word processor writes it";
+    std::string_view rest = after.substr(length);
+    rest.remove_prefix(std::min(rest.find_first_not_of(" \t"), rest.size()));
+    // A unit after the number is told once the minus is mended.
+    const bool hasUnit = !rest.empty() && (LooksLikeUnit(rest.substr(0, 1)) || rest.starts_with("\xC2\xB0"));
+    if (length == 0 || hasUnit) {
+        return fmt::format("{}: write the ordinary minus -", named);
+    }
+    return fmt::format("{}: write -{}, with the ordinary minus", named, Shown(after.substr(0, length)));
 }
 
 }  // namespace app

@@ -53,6 +53,7 @@ TourAction Pause(TourLine& line) {
 }
 
 TourAction Drift(TourLine& line) {
+    line.ExpectNumbers(4, "x, y, z and yaw");
     const Vector3 offset = ReadVector(line);
     return [offset, yaw = line.Number("degrees", {}, Quantity::Angle)](TourPlayer& player) {
         PhoneOf(player).Drift(offset, yaw);
@@ -62,6 +63,7 @@ TourAction Drift(TourLine& line) {
 }  // namespace
 
 TourAction Move(TourLine& line) {
+    line.ExpectNumbers(6, "x, y, z, yaw, pitch and seconds");
     const ar::Stance to{ReadVector(line), line.Number("a yaw in degrees", {}, Quantity::Angle),
                         line.Number("a pitch in degrees", Pitches, Quantity::Angle)};
     return [to, seconds = line.Seconds()](TourPlayer& player) {

@@ -71,24 +71,13 @@ std::size_t TourLine::Choice(std::span<const std::string_view> choices) {
     Refuse("one of " + QuotedList(choices), isWord ? SlipNote(words[next].text, choices) : "");
 }
 
-namespace {
-
-/// A limit as the message writes it, "3600" or "0.05", which a number as written is held to: 3600.0001 would be 3600
-/// as a float.
-double AsWritten(float limit) {
-    return TryParse<double>(fmt::format("{}", limit)).value();
-}
-
-}  // namespace
-
 template <class T>
 T TourLine::Numeric(std::string_view what, Limits limits, Quantity quantity) {
     using Exact = std::conditional_t<std::is_floating_point_v<T>, double, T>;
     const std::optional<Exact> value = IsAtEnd() || IsAtQuotedText() ? std::nullopt : TryParse<Exact>(words[next].text);
-    if (!value || static_cast<double>(*value) < AsWritten(limits.min) ||
-        static_cast<double>(*value) > AsWritten(limits.max)) {
-        Refuse(fmt::format("{} from {} to {}", what, limits.min, limits.max),
-               LiesOutside(limits) ? ", which lies outside that range" : NumberNote(quantity));
+    if (!value || !AdmitsAsWritten(limits, static_cast<double>(*value))) {
+        Refuse(fmt::format("{} {}", what, RangeText(limits)),
+               LiesOutside(limits) ? ", which lies outside that range" : NumberNote(quantity, limits));
     }
     ++next;
     return static_cast<T>(*value);
@@ -108,7 +97,7 @@ float TourLine::Seconds() {
     if (!IsAtEnd() && !IsAtQuotedText() && IsUnitOf(words[next].text, Quantity::Time)) {
         const std::string written = words[next - 1].text + " " + words[next].text;
         Refuse("the number of seconds alone",
-               fmt::format(": {}, not {}", UnitNote(written, Quantity::Time), Shown(written)));
+               ": " + UnitNote(written, Quantity::Time, SecondsLimits, fmt::format(", not {}", Shown(written))));
     }
     return seconds;
 }
@@ -128,13 +117,24 @@ void TourLine::ExpectEnd() const {
     if (!IsAtEnd()) Refuse("the end of the line");
 }
 
+void TourLine::ExpectNumbers(std::size_t count, std::string_view names) const {
+    const std::span<const Word> rest = std::span(words).subspan(next);
+    const bool areNumbers = std::ranges::all_of(rest, [](const Word& word) {
+        return !word.isQuoted && !word.text.empty() && NumberLength(word.text) == word.text.size();
+    });
+    if (rest.size() >= count || !areNumbers) return;
+    throw FileError(file, fmt::format("line {}", number),
+                    fmt::format("expected {} numbers ({}), found {}", count, names,
+                                rest.empty() ? "none" : std::to_string(rest.size())));
+}
+
 bool TourLine::LiesOutside(Limits limits) const {
     if (IsAtEnd() || IsAtQuotedText() || NumberLength(words[next].text) != words[next].text.size()) return false;
     const std::optional<double> value = TryParse<double>(words[next].text);
-    return !value || *value < AsWritten(limits.min) || *value > AsWritten(limits.max);
+    return !value || !AdmitsAsWritten(limits, *value);
 }
 
-std::string TourLine::NumberNote(Quantity quantity) const {
+std::string TourLine::NumberNote(Quantity quantity, Limits limits) const {
     if (IsAtEnd() || IsAtQuotedText()) return "";
     const std::string_view word = words[next].text;
     // "tap 0.2, 0.42": the numbers of a step stand apart, as its words do.
@@ -142,8 +142,9 @@ std::string TourLine::NumberNote(Quantity quantity) const {
         return fmt::format(": leave the comma out, as the numbers of a step stand apart: write {}",
                            Shown(word.substr(0, word.size() - 1)));
     }
-    const std::string note = UnitNote(word, quantity);
-    return note.empty() ? "" : fmt::format(": {}, not {}", note, Shown(word));
+    if (const std::string minus = MinusNote(word); !minus.empty()) return ": " + minus;
+    const std::string note = UnitNote(word, quantity, limits, fmt::format(", not {}", Shown(word)));
+    return note.empty() ? "" : ": " + note;
 }
 
 void TourLine::Refuse(std::string_view expected, std::string_view note) const {

@@ -32,6 +32,9 @@ public:
     std::string FileName();
 
     void ExpectEnd() const;
+    /// Refuses a line that ends before the `count` numbers that the step takes, which `names` gives in order, such as
+    /// "x, y, z, yaw, pitch and seconds", saying how many it holds. A word that is no number is told where it stands.
+    void ExpectNumbers(std::size_t count, std::string_view names) const;
 
     /// `expected` completes the sentence "expected ...", and `note` follows what was found.
     [[noreturn]] void Refuse(std::string_view expected, std::string_view note = "") const;
@@ -47,7 +50,7 @@ private:
     void SplitQuoted(std::string_view& rest);
 
     /// What is told of a number that has a unit written after it, such as "3s", or a comma. Empty for any other word.
-    [[nodiscard]] std::string NumberNote(Quantity quantity) const;
+    [[nodiscard]] std::string NumberNote(Quantity quantity, Limits limits) const;
     /// Whether the next word is a number, but one too large or small for the limits, or for any number at all.
     [[nodiscard]] bool LiesOutside(Limits limits) const;
 

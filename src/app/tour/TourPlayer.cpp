@@ -8,10 +8,10 @@
 
 #include "app/Application.h"
 #include "app/LogRecorder.h"
+#include "app/Machine.h"
 #include "app/tour/ObjectAim.h"
 #include "app/tour/Report.h"
 #include "engine/core/FileError.h"
-#include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Device.h"
 #include "engine/render/Graphics.h"
@@ -212,64 +212,8 @@ std::string TourPlayer::PassedLine(std::string_view tourName) const {
     return fmt::format("{} passed; its {} pictures are in {}", tour, picturesSaved, folder);
 }
 
-namespace {
-
-/// The first folder on the way to the file that stands there as something else.
-void ExpectFolders(const std::filesystem::path& outFolder, const std::string& name) {
-    std::filesystem::path folder;
-    for (const auto& part : std::filesystem::path(name).parent_path()) {
-        folder /= part;
-        std::error_code error;
-        const auto type = std::filesystem::status(outFolder / folder, error).type();
-        if (error || type == std::filesystem::file_type::not_found) return;
-        if (type != std::filesystem::file_type::directory) {
-            throw FileError(Shown(name), "",
-                            fmt::format(R"(expected a file that can be created, but "{}" is {}, not a folder)",
-                                        Shown(folder.string()), FileTypeName(type)));
-        }
-    }
-}
-
-/// A tour may come from anyone: a link in the output folder must not lead its files out of it. Each link on the way is
-/// followed, and so each part of the way lies in the folder or under it.
-void ExpectNoLinkOut(const std::filesystem::path& outFolder, const std::string& name) {
-    namespace fs = std::filesystem;
-    fs::path way = outFolder;
-    fs::path written;
-    for (const auto& part : fs::path(name)) {
-        way /= part;
-        written /= part;
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(way, error))) continue;
-        const fs::path target = fs::canonical(way, error);
-        std::error_code folderError;
-        const fs::path within = target.lexically_relative(fs::canonical(outFolder, folderError));
-        if (error || folderError || within.empty() || *within.begin() == "..") {
-            throw FileError(Shown(name), "",
-                            fmt::format(R"(expected a file within the output folder, but "{}" is a link that leads )"
-                                        "{}",
-                                        Shown(written.string()), error ? "nowhere" : "out of it"));
-        }
-    }
-}
-
-}  // namespace
-
-/// The name comes from the tour, so a message quotes it short, as the tour's line is quoted.
 void TourPlayer::Save(const std::string& name, std::string_view bytes) const {
-    const std::filesystem::path outFolder = application.Options().outFolder;
-    const auto path = outFolder / name;
-    ExpectFolders(outFolder, name);
-    ExpectNoLinkOut(outFolder, name);
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path(), error);
-    if (error) throw FileError(Shown(name), "", "expected a file that can be created, in folders that can be");
-    try {
-        WriteFile(path.string(), bytes);
-    } catch (const FileError& failure) {
-        // What the system found, without the whole path before it.
-        throw FileError(Shown(name), "", failure.Problem());
-    }
+    application.Machine().output.Write(name, bytes);
 }
 
 }  // namespace app

@@ -47,6 +47,7 @@ TourAction Wait(TourLine& line) {
 
 TourAction Tap(TourLine& line) {
     if (line.IsAtQuotedText()) return [name = line.QuotedText()](TourPlayer& player) { player.TapObject(name); };
+    if (!line.IsAtEnd()) line.ExpectNumbers(2, "x and y");
     return [at = ReadScreenFraction(line)](TourPlayer& player) { player.Tap(at); };
 }
 
@@ -57,6 +58,7 @@ TourAction Press(TourLine& line) {
 }
 
 TourAction Drag(TourLine& line) {
+    line.ExpectNumbers(5, "x and y of the start, x and y of the end, and seconds");
     const Vector2 from = ReadScreenFraction(line);
     const Vector2 to = ReadScreenFraction(line);
     const float seconds = line.Seconds();
@@ -66,6 +68,7 @@ TourAction Drag(TourLine& line) {
 }
 
 TourAction Pinch(TourLine& line) {
+    line.ExpectNumbers(3, "factor, degrees and seconds");
     const float factor = line.Number("a factor", PinchFactor, Quantity::Factor);
     const float degrees = line.Number("degrees", {}, Quantity::Angle);
     const float seconds = line.Seconds();

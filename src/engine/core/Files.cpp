@@ -5,6 +5,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include <fcntl.h>
@@ -33,6 +35,23 @@ namespace {
 
 void CheckSize(const std::string& path, const FileKind& kind, std::uintmax_t bytes) {
     if (bytes > kind.maxBytes) RefuseSize(path, kind, bytes);
+}
+
+/// Files are read on worker threads too, such as a recording's pictures.
+struct FilesRead {
+    std::mutex lock;
+    std::set<FileIdentity> files;
+};
+
+FilesRead& Read() {
+    static FilesRead read;
+    return read;
+}
+
+void NoteRead(const struct stat& status) {
+    FilesRead& read = Read();
+    const std::scoped_lock held(read.lock);
+    read.files.insert({status.st_dev, status.st_ino});
 }
 
 /// Closes the file with its holder.
@@ -66,6 +85,7 @@ public:
         struct stat status {};
         if (fstat(descriptor.number, &status) != 0) RefuseUnreadable(path, errno);
         if (!S_ISREG(status.st_mode)) throw FileError(path, "", fmt::format("expected {}", kind.name));
+        if (kind.name != OwnFile.name) NoteRead(status);
         size = static_cast<std::uintmax_t>(status.st_size);
         CheckSize(path, kind, size);
     }
@@ -98,6 +118,23 @@ std::string ReadFile(const std::string& path, const FileKind& kind) {
 
 void CheckFile(const std::string& path, const FileKind& kind) {
     const OpenFile file(path, kind);
+}
+
+bool WasRead(const FileIdentity& file) {
+    FilesRead& read = Read();
+    const std::scoped_lock held(read.lock);
+    return read.files.contains(file);
+}
+
+void NoteFileRead(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0) NoteRead(status);
+}
+
+void ForgetFilesRead() {
+    FilesRead& read = Read();
+    const std::scoped_lock held(read.lock);
+    read.files.clear();
 }
 
 std::string_view FileTypeName(std::filesystem::file_type type) {

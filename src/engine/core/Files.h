@@ -33,6 +33,23 @@ std::string_view FileTypeName(std::filesystem::file_type type);
 /// A size as a message gives it: "16 MB", "2.5 GB", rounded up so that a size above a limit never reads as the limit.
 std::string FormatBytes(std::uintmax_t bytes);
 
+/// Which file a path leads to, however the path is spelt and by whichever of the file's names.
+struct FileIdentity {
+    std::uintmax_t device = 0;
+    std::uintmax_t inode = 0;
+
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 in the generated comparison for a pointer.
+    friend auto operator<=>(const FileIdentity&, const FileIdentity&) = default;
+};
+
+/// Whether `ReadFile`, `CheckFile` or `NoteFileRead` has met that file as one of an author's kinds (any but `OwnFile`)
+/// since `ForgetFilesRead`: a file that the program writes never takes the place of one that it reads.
+[[nodiscard]] bool WasRead(const FileIdentity& file);
+/// For a file that another reader opens by its path, such as a video.
+void NoteFileRead(const std::string& path);
+/// At the end of a run, so that the next one starts with none.
+void ForgetFilesRead();
+
 /// Creates or replaces a file. Throws a `FileError` when that fails, and then leaves no half-written file behind.
 void WriteFile(const std::string& path, std::string_view bytes);
 

@@ -1,5 +1,8 @@
 #include "engine/device/Device.h"
 
+#include <filesystem>
+
+#include "engine/core/Files.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 
@@ -21,6 +24,12 @@ std::tm Device::LocalTime() const {
     std::tm calendar{};
     gmtime_r(&now, &calendar);
     return calendar;
+}
+
+void Device::WriteFileWithin(const std::string& folder, const std::string& name, std::string_view bytes) {
+    const std::filesystem::path path = std::filesystem::path(folder) / name;
+    std::filesystem::create_directories(path.parent_path());
+    WriteFile(path.string(), bytes);
 }
 
 }  // namespace engine

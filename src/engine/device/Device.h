@@ -37,6 +37,9 @@ public:
 
     [[nodiscard]] virtual std::string DataFolder() const { return {}; }
     [[nodiscard]] virtual std::string PersistentDataFolder() const { return {}; }
+    /// Creates or replaces the file `name` within `folder`, and the folders on its way. Throws a `FileError`. Here it
+    /// is written by its path; the app's machine never writes through a link that leads out of the folder.
+    virtual void WriteFileWithin(const std::string& folder, const std::string& name, std::string_view bytes);
 
     [[nodiscard]] virtual bool HasPermission(std::string_view /*permission*/) const { return true; }
     /// `answered` is called on the main thread, at once, later or never.

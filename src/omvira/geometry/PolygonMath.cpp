@@ -5,6 +5,7 @@ namespace {
 
 constexpr float MinSquaredLength = 1e-12f;  ///< m²; a shorter segment is a point
 constexpr float MinCross = 1e-6f;           ///< directions with a smaller cross product are parallel
+constexpr float OnOutline = 1e-4f;          ///< m; a corner this near an outline lies on it
 
 }  // namespace
 
@@ -85,6 +86,12 @@ bool Contains(LoopsView loops, const Vector2& point) {
     bool isInside = false;
     for (const Loop& loop : loops) isInside ^= Contains(loop, point);
     return isInside;
+}
+
+bool Encloses(LoopView outer, LoopView inner) {
+    const auto off = std::find_if(inner.begin(), inner.end(),
+                                  [&](const Vector2& corner) { return DistanceToOutline(corner, outer) > OnOutline; });
+    return off != inner.end() && Contains(outer, *off);
 }
 
 std::optional<Vector2> Intersect(const Vector2& pointA, const Vector2& directionA, const Vector2& pointB,

@@ -39,6 +39,10 @@ inline std::optional<float> CrossingAt(const Vector2& p, const Vector2& q, float
 bool Contains(LoopView loop, const Vector2& point);
 bool Contains(LoopsView loops, const Vector2& point);
 
+/// Whether `inner` lies inside `outer`, judged by its first corner that is not on `outer`'s outline: a hole may touch
+/// its surface's outline at a corner. False when every corner is on it.
+bool Encloses(LoopView outer, LoopView inner);
+
 /// The crossing of two infinite lines; none when they are parallel. The directions may have any length.
 std::optional<Vector2> Intersect(const Vector2& pointA, const Vector2& directionA, const Vector2& pointB,
                                  const Vector2& directionB);

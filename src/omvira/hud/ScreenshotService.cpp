@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/render/Graphics.h"
@@ -14,24 +13,26 @@
 namespace omvira {
 namespace {
 
-std::string UnusedPath(const std::filesystem::path& folder, const std::tm& timestamp) {
+std::string UnusedName(const std::filesystem::path& folder, const std::tm& timestamp) {
     for (int number = 1;; ++number) {
-        const std::filesystem::path path = folder / ScreenshotPaths::CreateFileName(timestamp, number);
-        if (!std::filesystem::exists(std::filesystem::symlink_status(path))) return path.string();
+        std::string name = ScreenshotPaths::CreateFileName(timestamp, number);
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(folder / name, error))) return name;
     }
 }
 
-/// Returns the file's path.
+/// Returns the file's path. The photos' folder is written within its parent, as any file the program writes is
+/// within its folder: a link in its place that leads elsewhere is refused.
 std::string SavePhoto() {
     const Image picture = CaptureScreen();
-    const Device& device = Device::Current();
-    const std::string folder =
+    Device& device = Device::Current();
+    const std::filesystem::path folder =
         ScreenshotPaths::GetDirectory(device.IsMobile(), device.DataFolder(), device.PersistentDataFolder());
-    std::filesystem::create_directories(folder);
 
-    std::string path = UnusedPath(folder, device.LocalTime());
-    WriteFile(path, Scene::Current().Ports().graphics->EncodePng(picture));
-    return path;
+    const std::string name = UnusedName(folder, device.LocalTime());
+    device.WriteFileWithin(folder.parent_path().string(), (folder.filename() / name).string(),
+                           Scene::Current().Ports().graphics->EncodePng(picture));
+    return (folder / name).string();
 }
 
 void SaveAndReport(const ScreenshotService::TextCallback& onSaved, const ScreenshotService::TextCallback& onFailed) {

@@ -28,7 +28,7 @@ Quantity QuantityTaken(const std::string& takes) {
     static const std::pair<std::regex, Quantity> units[] = {
         {std::regex("(^| )m$"), Quantity::Length},      {std::regex("(^| )s$"), Quantity::Time},
         {std::regex("(^| )degrees$"), Quantity::Angle}, {std::regex("(^|, )0 to 1$|share"), Quantity::Fraction},
-        {std::regex("factor"), Quantity::Factor},
+        {std::regex("factor"), Quantity::Factor},       {std::regex("(^| )W$"), Quantity::Power},
     };
     for (const auto& [unit, quantity] : units) {
         if (std::regex_search(takes, unit)) return quantity;

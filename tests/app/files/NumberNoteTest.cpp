@@ -37,6 +37,12 @@ constexpr std::string_view Volume =
 constexpr std::string_view Fill =
     R"({{ "objects": [ {{ "components": {{ "ModulePlacement": {{}}, "RoomFill": {{ {} }} }} }} ] }})";
 constexpr std::string_view RoomHeight = R"({{ "corners": [[0, 0], [4, 0], [4, 4], [0, 4]], "height": {} }})";
+constexpr std::string_view Rotation = R"({{ "objects": [ {{ "rotation": [0, {}, 0] }} ] }})";
+constexpr std::string_view TextSize =
+    R"({{ "objects": [ {{ "components": {{ "TextRenderer": {{ "size": {} }} }} }} ] }})";
+constexpr std::string_view TextPivot =
+    R"({{ "objects": [ {{ "components": {{ "TextRenderer": {{ "pivot": [{}, 1] }} }} }} ] }})";
+constexpr std::string_view Watts = R"({{ "objects": [ {{ "components": {{ "SchoolRoom": {{ "watts": {} }} }} }} ] }})";
 constexpr std::string_view Line = "{}";
 
 const Slip Slips[] = {
@@ -59,6 +65,56 @@ const Slip Slips[] = {
     {Kind::Tour, Line, "wait 500 ms", R"(found "ms": a time stands alone, in seconds: write 0.5, not 500 ms)",
      "wait 0.5"},
     {Kind::Tour, Line, "move 0 1.4 0 90deg 0 1", "an angle stands alone, in degrees: write 90", "move 0 1.4 0 90 0 1"},
+    {Kind::Scene, Position, R"("0.5 km")", R"(found "0.5 km": a length stands alone, in metres: write 500)", "500"},
+    {Kind::Scene, Rotation, R"("90 deg")", R"(found "90 deg": an angle stands alone, in degrees: write 90)", "90"},
+    {Kind::Scene, Watts, R"("2.4 kW")", R"(found "2.4 kW": a power stands alone, in watts: write 2400, without quotes)",
+     "2400"},
+    {Kind::Tour, Line, "tap 50% 50%", "a share stands alone, as a fraction from 0 to 1: write 0.5, not 50%",
+     "tap 0.5 0.5"},
+    // A field from 0 to 1 is a fraction, whatever its record.
+    {Kind::Scene, TextPivot, R"("50 %")", R"(found "50 %": a share stands alone, as a fraction from 0 to 1: write 0.5)",
+     "0.5"},
+    // A unit that the field's own does not know is never dropped, which would keep a number that it did not mean.
+    {Kind::Scene, TextSize, R"("5 cm")",
+     R"(found "5 cm": a number stands alone, without a unit: write it in the unit that the reference gives this field)",
+     ""},
+    {Kind::Scene, Watts, R"("2.4 kWh")",
+     R"(found "2.4 kWh": a power stands alone, in watts: write the number of watts)", ""},
+    // The number meant, where the field takes it, and else its range.
+    {Kind::Tour, Line, "wait 60min", "a time stands alone, in seconds: write 3600, not 60min", "wait 3600"},
+    {Kind::Tour, Line, "wait 61min",
+     R"(found "61min": a time stands alone, in seconds: 61min is 3660, which lies outside the range from 0 to 3600)",
+     ""},
+    {Kind::Tour, Line, "wait 2h", "a time stands alone, in seconds: 2h is 7200, which lies outside the range", ""},
+    {Kind::Tour, Line, "wait 90 min",
+     R"(found "min": a time stands alone, in seconds: 90 min is 5400, which lies outside the range from 0 to 3600)",
+     ""},
+    {Kind::Scene, Fill, R"("maxLevel": "5 cm")", "a length stands alone, in metres: write 0.05, without quotes",
+     R"("maxLevel": 0.05)"},
+    {Kind::Scene, Fill, R"("maxLevel": "2 cm")",
+     R"(found "2 cm": a length stands alone, in metres: 2 cm is 0.02, which lies outside the range from 0.05 to 100)",
+     ""},
+    {Kind::Scene, Fill, R"("maxLevel": "10000 cm")", "a length stands alone, in metres: write 100, without quotes",
+     R"("maxLevel": 100)"},
+    {Kind::Scene, Fill, R"("maxLevel": "150 m")", "150 m is 150, which lies outside the range from 0.05 to 100", ""},
+    {Kind::Scene, Fill, R"("maxLevel": "0.01")",
+     R"(found "0.01", which lies outside the range from 0.05 to 100; a number stands without quotes)", ""},
+    // Beyond what a number holds, or too near 0 to be told from it.
+    {Kind::Scene, Position, R"("1e999")", R"(found "1e999": this number is too large)", ""},
+    {Kind::Scene, Position, R"("1e308 km")", R"(found "1e308 km": this number is too large)", ""},
+    {Kind::Scene, Position, "1e308 km", "this number is too large", ""},
+    {Kind::Scene, Position, "1e300 m", "line 1, column 37: this number is too large\n", ""},
+    {Kind::Scene, Position, R"("1e999 cm")", R"(found "1e999 cm": this number is too large)", ""},
+    {Kind::Scene, Position, "\"" + std::string(400, '9') + " cm\"", "this number is too large", ""},
+    {Kind::Scene, Position, R"("1e-400 m")", R"(found "1e-400 m": this number is too small to tell from 0)", ""},
+    {Kind::Scene, Position, R"("1e-40 mm")", R"(found "1e-40 mm": this number is too small to tell from 0)", ""},
+    {Kind::Tour, Line, "wait 1e400ms", R"(found "1e400ms": this number is too large)", ""},
+    {Kind::Tour, Line, "tap 0.5", "line 1: expected 2 numbers (x and y), found 1\n", "tap 0.5 0.5"},
+    {Kind::Tour, Line, "move 0 1.4 \u22120.9 0 0 1",
+     "a typographic minus, as a word processor writes it: write -0.9, with the ordinary minus",
+     "move 0 1.4 -0.9 0 0 1"},
+    {Kind::Tour, Line, "move 0 1.4 0 0 1", "line 1: expected 6 numbers (x, y, z, yaw, pitch and seconds), found 5\n",
+     "move 0 1.4 0 0 0 1"},
     // What is no number, or no number in range, is not made one.
     {Kind::Scene, Position, R"("4 2 cm")", "found \"4 2 cm\"\n", ""},
     {Kind::Scene, Position, "4_2", "4_2 is no number", ""},
@@ -71,6 +127,13 @@ const Slip Slips[] = {
     {Kind::Scene, Scale, "0,3", "a number takes a point, not a comma: write 0.3, not 0,3", "0.3"},
     {Kind::Scene, Position, ".3", "a number begins with a digit: write 0.3, not .3", "0.3"},
     {Kind::Scene, Position, "\u22120.9", "a typographic minus, as a word processor writes it: write -0.9", "-0.9"},
+    {Kind::Scene, Position, "\"\u22120.9\"",
+     "a typographic minus, as a word processor writes it: write -0.9, with the ordinary minus, without quotes", "-0.9"},
+    {Kind::Scene, Position, "\u20130.9",
+     "an en dash, as a word processor writes it: write -0.9, with the ordinary minus", "-0.9"},
+    {Kind::Scene, Position, "\"\u20130.9\"", "an en dash, as a word processor writes it: write -0.9", "-0.9"},
+    {Kind::Scene, Position, "\"\u22122 cm\"",
+     "a typographic minus, as a word processor writes it: write the ordinary minus -", ""},
     {Kind::Scene, Fill, R"("useScannedFloor": "false")",
      R"(found "false": take the quotes away, as true and false stand without them)", R"("useScannedFloor": false)"},
     {Kind::Tour, Line, "tap 0.2, 0.42", R"(found "0.2,": leave the comma out, as the numbers of a step stand apart)",

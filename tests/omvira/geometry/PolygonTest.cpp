@@ -49,6 +49,17 @@ TEST(PolygonMath, CountsACornerOnThePointsLineOnce) {
     EXPECT_FALSE(PolygonMath::Contains(diamond, {-2, 1}));
 }
 
+TEST(PolygonMath, TellsAnEnclosedLoopByItsCornersOffTheOutline) {
+    // Each touches the L at a corner, which by itself would be judged wrongly.
+    const Loop touching{{-1.01f, 1.99f}, {-0.8f, 1.5f}, {-0.5f, 1.8f}};
+    const Loop beside{{-1.01f, -1.01f}, {-1.5f, -1.01f}, {-1.5f, -1.5f}};
+    EXPECT_TRUE(PolygonMath::Encloses(LShape, Hole));
+    EXPECT_TRUE(PolygonMath::Encloses(LShape, touching)) << "a hole";
+    EXPECT_FALSE(PolygonMath::Encloses(Hole, LShape));
+    EXPECT_FALSE(PolygonMath::Encloses(LShape, beside)) << "a surface beside it";
+    EXPECT_FALSE(PolygonMath::Encloses(LShape, LShape));
+}
+
 TEST(PolygonMath, FindsOnlyTrueCrossings) {
     EXPECT_EQ(PolygonMath::Intersect({0, 1}, {2, 0}, {3, 5}, {0, -4}), Vector2(3, 1));
     EXPECT_FALSE(PolygonMath::Intersect({0, 1}, {2, 0}, {3, 5}, {-1, 0}));

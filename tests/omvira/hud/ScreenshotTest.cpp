@@ -1,36 +1,18 @@
-#include <csignal>
 #include <filesystem>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "engine/core/Files.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/UIDocument.h"
 #include "omvira/hud/ScreenshotPaths.h"
 #include "omvira/hud/ScreenshotService.h"
+#include "support/FullDisk.h"
+#include "support/TempFolder.h"
 #include "support/TestApp.h"
 
 namespace omvira {
 namespace {
-
-/// While it stands, a write beyond a file's first bytes fails as on a full disk.
-class FullDisk {
-public:
-    FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tight{100, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    void (*handler)(int);
-    rlimit usual{};
-};
 
 TEST(Photos, TwoInOneSecondAreBothKeptAndShowNoHud) {
     TestApp app("{}", {.size = {320, 180}});
@@ -67,6 +49,26 @@ TEST(Photos, AFailedWriteIsReportedAndLeavesNoFile) {
     EXPECT_EQ(app.Log().Count("Screenshot failed: "), 2);
     EXPECT_TRUE(std::filesystem::is_empty(blocker));
     EXPECT_TRUE(app.Shows("Could not save the photo."));
+}
+
+/// As a tour's files do, the photos stay within the output folder: its "Screenshots" may be a link that stays in.
+TEST(Photos, GoThroughNoLinkThatLeadsOutOfTheOutputFolder) {
+    TestApp app("{}", {.size = {320, 180}});
+    const TempFolder elsewhere;
+    std::filesystem::create_directory_symlink(elsewhere.Path(), app.Folder().PathOf("Screenshots"));
+    app.Play(R"(press "Photo"
+                expect "Could not save the photo.")");
+    EXPECT_EQ(app.Log().Count(R"(Screenshot failed: Screenshots/Omvira_20260101_120000.png: expected a file within )"
+                              R"(the output folder, but "Screenshots" is a link that leads out of it)"),
+              1);
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path()));
+
+    std::filesystem::remove(app.Folder().PathOf("Screenshots"));
+    std::filesystem::create_directory(app.Folder().PathOf("photos"));
+    std::filesystem::create_directory_symlink("photos", app.Folder().PathOf("Screenshots"));
+    app.Play(R"(press "Photo"
+                expect "Photo saved: Omvira_20260101_120000.png")");
+    EXPECT_TRUE(std::filesystem::is_regular_file(app.Folder().PathOf("photos/Omvira_20260101_120000.png")));
 }
 
 TEST(Photos, GoBesideTheDataFolderOnADesktopOnly) {

@@ -19,6 +19,9 @@ public:
     static FillArea FromWorld(std::vector<Loop> worldLoops, const SceneObject& root);
 
     [[nodiscard]] LoopsView Loops() const { return loops; }
+    /// The loops that no other loop encloses: the floor with its holes filled. Water and smoke stand there, under and
+    /// over whatever stood in the holes, since a hole is mostly floor that furniture hid from the scan.
+    [[nodiscard]] LoopsView Outline() const { return outline; }
     [[nodiscard]] const Rect& Bounds() const { return bounds; }
     [[nodiscard]] bool IsScanned() const { return isScanned; }
 
@@ -30,6 +33,7 @@ private:
     FillArea(std::vector<Loop> areaLoops, bool scanned);
 
     std::vector<Loop> loops;
+    std::vector<Loop> outline;
     Rect bounds;
     bool isScanned;
 };

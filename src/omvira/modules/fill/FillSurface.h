@@ -6,10 +6,10 @@
 
 namespace omvira::FillSurface {
 
-/// Refills the mesh with the area, flat at height 0.
+/// Refills the mesh with the area's outline, its holes filled, flat at height 0.
 inline void Build(const FillArea& area, Mesh& mesh) {
     MeshData data;
-    PolygonFill().Trapezoids(area.Loops(), 0.0f, data);
+    PolygonFill().Trapezoids(area.Outline(), 0.0f, data);
     data.RecalculateNormals();
     mesh.SetData(data);
 }

@@ -4,7 +4,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "omvira/model/surfaces/SurfaceMeshData.h"
 #include "omvira/modules/ModulePlacement.h"
+#include "omvira/modules/fill/FillSurface.h"
 #include "omvira/modules/fill/FillText.h"
 #include "omvira/modules/fill/RoomFill.h"
 #include "omvira/scanner/RoomScanner.h"
@@ -55,6 +57,20 @@ std::vector<DrawItem> InstancedDraws() {
 TEST(FillText, NamesTheLevelInWholeCentimetres) {
     EXPECT_EQ(FillText::Line(" Water ", 0.125f), "Water · 12 cm");
     EXPECT_EQ(FillText::Line(" ", 0.375f), "Level · 38 cm");
+}
+
+TEST(FillSurface, CoversTheAreasHolesAndWhatLiesInThem) {
+    TestApp app("{}");
+    // A 4 m square of floor with a hole, an island in that hole, and a hole that touches the square at its corner.
+    const FillArea area = FillArea::FromWorld({{{0, 0}, {4, 0}, {4, 4}, {0, 4}},
+                                               {{1, 1}, {1, 3}, {3, 3}, {3, 1}},
+                                               {{1.5f, 1.5f}, {2.5f, 1.5f}, {2.5f, 2.5f}, {1.5f, 2.5f}},
+                                               {{0, 4}, {0.5f, 3.5f}, {0, 3.5f}}},
+                                              SceneObject::Create("Fill"));
+    Mesh surface("Fill Surface");
+    FillSurface::Build(area, surface);
+    EXPECT_NEAR(SurfaceMeshData::AreaOf(surface.Data()), 16.0f, 1e-4f);
+    EXPECT_NEAR(area.Area(), 16.0f - 4.0f + 1.0f - 0.125f, 1e-4f) << "the holes stay for the pile";
 }
 
 TEST(RoomFill, RisesOverItsDurationAndAnnouncesEachFillingOnce) {
@@ -146,12 +162,18 @@ TEST(RoomFill, DisabledAtAnyMomentItStopsAndLeavesTheHudAsItFoundIt) {
     EXPECT_EQ(LayerHeights(fill).size(), 1U);
 }
 
-TEST(RoomFill, WaterCoversTheScannedFloorAndNothingElse) {
+TEST(RoomFill, WaterCoversTheScannedFloorsOutlineAndStandsOverTheFurniture) {
     TestApp app(FillWith(R"("color": "#FF00FF")"), InClassroom);
     auto& fill = app.Find<RoomFill>();
-    const std::vector<Loop> outline = ScanAndPlace(app).TryGetFloorOutline().value();
+    const std::vector<Loop> loops = ScanAndPlace(app).TryGetFloorOutline().value();
     fill.SetLevel(0.3f);
     ASSERT_TRUE(fill.Area()->IsScanned());
+
+    // The scanner winds the floor's outline counter-clockwise, and the holes where it saw no floor the other way.
+    std::vector<Loop> outline;
+    std::copy_if(loops.begin(), loops.end(), std::back_inserter(outline),
+                 [](const Loop& loop) { return PolygonMath::SignedArea(loop) > 0.0f; });
+    ASSERT_LT(PolygonMath::Area(loops), PolygonMath::Area(outline) - 1.0f) << "no furniture's hole to fill";
 
     // The drawn triangles, in the world: all lie within the outline, and together they are as large.
     const MeshRenderer& water = *app.Object("Water Surface").GetComponent<MeshRenderer>();
@@ -167,10 +189,17 @@ TEST(RoomFill, WaterCoversTheScannedFloorAndNothingElse) {
         EXPECT_TRUE(PolygonMath::Contains(outline, (triangle[0] + triangle[1] + triangle[2]) / 3.0f));
     }
     EXPECT_NEAR(area, PolygonMath::Area(outline), 0.01f);
-    EXPECT_NEAR(area, 27.0f, 2.0f) << "32.5 m², less 3 under the furniture and a hand's width along the walls";
+    EXPECT_NEAR(area, 30.0f, 2.0f) << "32.5 m², less a hand's width along the walls";
 
-    const Color32 pixel = PixelOf(app.Picture(), {0.7f, 0.3f, 0.9f});
-    EXPECT_GT(std::min(pixel.r, pixel.b) - pixel.g, 120);
+    const auto isWater = [](const Color32& pixel) { return std::min(pixel.r, pixel.b) - pixel.g > 120; };
+    EXPECT_TRUE(isWater(PixelOf(app.Picture(), {0.7f, 0.3f, 0.9f})));
+
+    // The large table's top is 0.74 m high: it hides the water just below it, and lies under the water above it.
+    const Vector2 table{1.248f, 1.674f};
+    fill.SetLevel(0.7f);
+    EXPECT_FALSE(isWater(PixelOf(app.Picture(), AtHeight(table, 0.74f))));
+    fill.SetLevel(0.8f);
+    EXPECT_TRUE(isWater(PixelOf(app.Picture(), AtHeight(table, 0.8f))));
 }
 
 TEST(RoomFill, AFullPileIsTwoDrawsAndKeepsOutOfTheScannedObstacles) {
