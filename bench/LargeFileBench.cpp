@@ -301,12 +301,41 @@ std::string FourVastPictures(const TempFolder& folder) {
     return folder.Write("scene.json", R"({ "objects": [)" + Joined(objects, ",") + "] }");
 }
 
-std::string ModelOfNodes(const TempFolder& folder, int count) {
+/// `key` is the list's key as the file writes it.
+std::string ModelOfNodes(const TempFolder& folder, int count, std::string_view key = "nodes") {
     const std::string roots = Repeated(count, [](int i) { return std::to_string(i); });
     folder.Write("nodes.gltf", fmt::format(R"({{ "asset": {{ "version": "2.0" }}, "scenes": [ {{ "nodes": [{}] }} ], )"
-                                           R"("nodes": [{}] }})",
-                                           roots, Repeated(count, [](int) { return "{}"; })));
+                                           R"("{}": [{}] }})",
+                                           roots, key, Repeated(count, [](int) { return "{}"; })));
     return folder.Write("scene.json", R"({ "objects": [ { "model": "nodes.gltf" } ] })");
+}
+
+/// A glTF model of the scene's one object, whose first node is its root. `fields` follow its asset and scene.
+std::string SceneOfModel(const TempFolder& folder, std::string_view fields) {
+    folder.Write("model.gltf",
+                 fmt::format(R"({{ "asset": {{ "version": "2.0" }}, "scenes": [ {{ "nodes": [0] }} ], {} }})", fields));
+    return folder.Write("scene.json", R"({ "objects": [ { "model": "model.gltf" } ] })");
+}
+
+/// An accessor without a buffer view, whose elements are zeros.
+std::string Zeroed(int count, std::string_view type) {
+    return fmt::format(R"({{ "componentType": 5126, "count": {}, "type": "{}" }})", count, type);
+}
+
+/// A valid model of one triangle for each material, whose textures all name the one image.
+std::string SharedImage(const TempFolder& folder, int side, int textures) {
+    folder.Write("atlas.png", BlankPng(side));
+    const std::string primitives = Repeated(
+        textures, [](int i) { return fmt::format(R"({{ "attributes": {{ "POSITION": 0 }}, "material": {} }})", i); });
+    const std::string materials = Repeated(textures, [](int i) {
+        return fmt::format(R"({{ "pbrMetallicRoughness": {{ "baseColorTexture": {{ "index": {} }} }} }})", i);
+    });
+    return SceneOfModel(
+        folder,
+        fmt::format(R"("nodes": [ {{ "mesh": 0 }} ], "meshes": [ {{ "primitives": [{}] }} ], "accessors": [{}], )"
+                    R"("images": [ {{ "uri": "atlas.png" }} ], "textures": [{}], "materials": [{}])",
+                    primitives, Zeroed(3, "VEC3"), Repeated(textures, [](int) { return R"({ "source": 0 })"; }),
+                    materials));
 }
 
 /// A recording of one pose, whose depth list names the same small image on each of its lines.
@@ -424,6 +453,30 @@ const bool AreRegistered = [] {
     RegisterMade("fourVastPictures", "scene", FourVastPictures);
     RegisterMade("modelOfNodes/200000", "scene",
                  [](const TempFolder& folder) { return ModelOfNodes(folder, 200'000); });
+    RegisterMade("modelOfNodes/200000/escapedKey", "scene",
+                 [](const TempFolder& folder) { return ModelOfNodes(folder, 200'000, R"(n\u006fdes)"); });
+    RegisterMade("modelSharingAnImage/5x16MP", "scene",
+                 [](const TempFolder& folder) { return SharedImage(folder, 4096, 5); });
+    RegisterMade("modelSharingAnImage/100x1MP", "scene",
+                 [](const TempFolder& folder) { return SharedImage(folder, 1024, 100); });
+    constexpr int Most = (1 << 24) - 1;  // elements of an accessor
+    RegisterMade("modelDeclaring/vertices", "scene", [](const TempFolder& folder) {
+        return SceneOfModel(folder, R"("nodes": [ { "mesh": 0 } ], "meshes": [ { "primitives": [)" +
+                                        Repeated(8, [](int) { return R"({ "attributes": { "POSITION": 0 } })"; }) +
+                                        R"(] } ], "accessors": [)" + Zeroed(Most, "VEC3") + "]");
+    });
+    RegisterMade("modelDeclaring/sharedSkin", "scene", [](const TempFolder& folder) {
+        return SceneOfModel(folder, R"("nodes": [)" + Repeated(100, [](int) { return R"({ "skin": 0 })"; }) +
+                                        R"(], "skins": [ { "joints": [0], "inverseBindMatrices": 0 } ], )"
+                                        R"("accessors": [)" +
+                                        Zeroed(Most, "MAT4") + "]");
+    });
+    RegisterMade("modelDeclaring/keyframes", "scene", [](const TempFolder& folder) {
+        const auto channel = [](int) { return R"({ "sampler": 0, "target": { "node": 0, "path": "translation" } })"; };
+        return SceneOfModel(folder, R"("nodes": [ {} ], "animations": [ { "channels": [)" + Repeated(40, channel) +
+                                        R"(], "samplers": [ { "input": 0, "output": 1 } ] } ], "accessors": [)" +
+                                        Zeroed(Most, "SCALAR") + "," + Zeroed(Most, "VEC3") + "]");
+    });
     RegisterMade("pngPastItsRows/1GB", "scene", [](const TempFolder& folder) {
         return SceneWithPicture(folder, "past.png", BlankPng(64, false, std::int64_t{1} << 30 >> 8));
     });

@@ -462,6 +462,8 @@ TEST_F(BadInput, PicturesAndModels) {
                                    std::string(100000, 'A') + R"(" } ] })");
     folder.Write("far.gltf", R"({ "asset": { "version": "2.0" }, "buffers": [ { "byteLength": 4, "uri": "../)" +
                                  std::string(100000, 'x') + R"(" } ] })");
+    folder.Write("half.gltf",
+                 R"({ "asset": { "version": "2.0" }, "scenes": [ { "nodes": [0.5] } ], "nodes": [ {} ] })");
     folder.Write(
         "remote.gltf",
         R"({ "asset": { "version": "2.0" }, "buffers": [ { "uri": "http://localhost/a.bin", "byteLength": 4 } ] })");
@@ -488,13 +490,15 @@ TEST_F(BadInput, PicturesAndModels) {
         {WithObject(R"("model": "short.glb")"), "short.glb: expected"},
         {WithObject(R"("model": "remote.gltf")"), "remote.gltf: "},
         {WithObject(R"("model": "lying.gltf")"), "lying.gltf: expected a glTF 2.0 model ("},
+        {WithObject(R"("model": "half.gltf")"),
+         "half.gltf: scenes[0].nodes[0]: expected an index, a whole number below 2,147,483,648, found 0.5"},
         {WithObject(R"("model": "far.gltf")"),
          R"(far.gltf: uri "../xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…": expected a file in the model's own folder)"},
     });
 }
 
-/// A picture's pixels stay in memory while its scene runs, however small its file, and a model decodes its image anew
-/// for each texture that names it.
+/// A picture's pixels stay in memory while its scene runs, however small its file. A model's image is decoded and
+/// counted once, however many textures name it.
 TEST_F(BadInput, AllThePicturesOfASceneOrAModelHoldAtMost64Megapixels) {
     folder.Write("largest.jpg", platform::EncodeJpeg(engine::Image(4096, 4096)));
     folder.Write("dot.png", platform::EncodePng(engine::Image(1, 1)));
@@ -503,9 +507,9 @@ TEST_F(BadInput, AllThePicturesOfASceneOrAModelHoldAtMost64Megapixels) {
         std::filesystem::copy_file(folder.PathOf("largest.jpg"), folder.PathOf(name + std::string(".jpg")));
         objects.push_back(fmt::format(R"({{ "texture": "{}.jpg" }})", name));
     }
-    const auto textures = [](int count) {
+    const auto textures = [](int count, std::size_t images) {
         std::vector<std::string> listed;
-        for (int i = 0; i < count; ++i) listed.push_back(R"({ "source": 0 })");
+        for (int i = 0; i < count; ++i) listed.push_back(fmt::format(R"({{ "source": {} }})", i % images));
         return engine::Joined(listed, ",");
     };
     const auto materials = [](int count) {
@@ -515,18 +519,27 @@ TEST_F(BadInput, AllThePicturesOfASceneOrAModelHoldAtMost64Megapixels) {
                 fmt::format(R"({{ "pbrMetallicRoughness": {{ "baseColorTexture": {{ "index": {} }} }} }})", i));
         return engine::Joined(listed, ",");
     };
-    for (const int count : {4, 5}) {
-        folder.Write(fmt::format("textures{}.gltf", count),
-                     fmt::format(R"({{ "asset": {{ "version": "2.0" }}, "scenes": [ {{ "nodes": [] }} ], )"
-                                 R"("images": [ {{ "uri": "largest.jpg" }} ], "textures": [{}], "materials": [{}] }})",
-                                 textures(count), materials(count)));
-    }
+    const auto model = [&](const std::string& name, const std::vector<std::string>& images, int count) {
+        std::vector<std::string> uris;
+        for (const std::string& image : images) uris.push_back(fmt::format(R"({{ "uri": "{}" }})", image));
+        folder.Write(name, fmt::format(R"({{ "asset": {{ "version": "2.0" }}, "scenes": [ {{ "nodes": [] }} ], )"
+                                       R"("images": [{}], "textures": [{}], "materials": [{}] }})",
+                                       engine::Joined(uris, ","), textures(count, images.size()), materials(count)));
+    };
+    model("textures100.gltf", {"largest.jpg"}, 100);
+    // Images of their own, though of one file.
+    model("images5.gltf", std::vector<std::string>(5, "largest.jpg"), 5);
+    folder.Write("dot.gltf",
+                 R"({ "asset": { "version": "2.0" }, "scenes": [ { "nodes": [0] } ], "nodes": [ { "mesh": 0 } ],
+        "meshes": [ { "primitives": [ { "attributes": { "POSITION": 0 }, "material": 0 } ] } ],
+        "accessors": [ { "componentType": 5126, "count": 3, "type": "VEC3" } ], "images": [ { "uri": "dot.png" } ],
+        "textures": [ { "source": 0 } ], "materials": [ { "pbrMetallicRoughness": { "baseColorTexture": { "index": 0 } } } ] })");
     const auto scene = [](const std::vector<std::string>& listed) {
         return R"({ "objects": [)" + engine::Joined(listed, ",") + "] }";
     };
-    for (const std::string& largest : {scene(objects), scene({R"({ "model": "textures4.gltf" })"})}) {
+    for (const std::string& largest : {scene(objects), scene({R"({ "model": "textures100.gltf" })"})}) {
         const std::string path = folder.Write("scene.json", largest);
-        EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", path.c_str()}), Success);
+        EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", path.c_str()}), Success) << largest;
     }
 
     const std::string tooMany =
@@ -538,9 +551,14 @@ TEST_F(BadInput, AllThePicturesOfASceneOrAModelHoldAtMost64Megapixels) {
     ExpectSceneRefusals({
         {scene(withDot), "objects[4].texture: " + folder.PathOf("dot.png") + ": " + tooMany + "67108865"},
         {scene(records), "objects[3].texture: " + folder.PathOf("a.jpg") + ": " + tooMany + "83886080"},
-        {scene({R"({ "model": "textures5.gltf" })"}),
-         "textures5.gltf: materials[4]: expected a model of at most 64 megapixels in all its pictures"},
+        {scene({R"({ "model": "images5.gltf" })"}),
+         "images5.gltf: materials[4]: expected a model of at most 64 megapixels in all its pictures"},
     });
+    // A model's pictures are the scene's too.
+    std::vector<std::string> withModel = objects;
+    withModel.push_back(R"({ "model": "dot.gltf" })");
+    ExpectSceneRefusals(
+        {{scene(withModel), "objects[4].model: " + folder.PathOf("dot.gltf") + ": " + tooMany + "67108865"}});
     if (!std::getenv("OMVIRA_TEST_DATA")) return;
     // The fox's picture is its own, and is shared by all its instances.
     std::vector<std::string> withFox = objects;
@@ -553,15 +571,17 @@ TEST_F(BadInput, TheNodesOfAModelCountAmongTheObjectsBeforeTheyAreMade) {
     // The first node's commas and brackets, in a text and in a list of its own, are none of the list's.
     const std::string first = fmt::format(R"({{ "name": "{}]", "extras": [{}] }})", std::string(30000, ','),
                                           engine::Joined(std::vector<std::string>(30000, "[0]"), ","));
-    const auto writeModel = [&](int nodes) {
+    // The key may be written with escapes, or given before or after another list of nodes, of which the parser takes
+    // the last.
+    const auto writeModel = [&](int nodes, std::string_view key = R"("nodes": )") {
         std::vector<std::string> roots;
         std::vector<std::string> listed(nodes, "{}");
         listed.front() = first;
         for (int i = 0; i < nodes; ++i) roots.push_back(std::to_string(i));
         folder.Write("nodes.gltf",
                      fmt::format(R"({{ "asset": {{ "version": "2.0" }}, "scenes": [ {{ "nodes": [{}] }} ], )"
-                                 R"("nodes": [{}] }})",
-                                 engine::Joined(roots, ","), engine::Joined(listed, ",")));
+                                 R"({}[{}] }})",
+                                 engine::Joined(roots, ","), key, engine::Joined(listed, ",")));
     };
     writeModel(ObjectBuilder::MaxObjects);
     const std::string tooMany =
@@ -573,14 +593,87 @@ TEST_F(BadInput, TheNodesOfAModelCountAmongTheObjectsBeforeTheyAreMade) {
     });
 
     // The parser is not asked to read more nodes than a scene may hold.
-    writeModel(ObjectBuilder::MaxObjects + 1);
-    ExpectSceneRefusals({{WithObject(R"("model": "nodes.gltf")"),
-                          "nodes.gltf: nodes: expected a model of at most 20000 nodes, as many objects as a scene may "
-                          "hold, found 20001"}});
+    for (const std::string_view key : {R"("nodes": )", R"("n\u006fdes": )", R"("nodes": [{}], "nodes": )"}) {
+        writeModel(ObjectBuilder::MaxObjects + 1, key);
+        ExpectSceneRefusals({{WithObject(R"("model": "nodes.gltf")"),
+                              "nodes.gltf: nodes: expected a model of at most 20000 nodes, as many objects as a scene "
+                              "may hold, found 20001"}});
+    }
+    const std::string many = "[" + engine::Joined(std::vector<std::string>(ObjectBuilder::MaxObjects + 1, "{}"), ",");
+    writeModel(1, R"("nodes": )" + many + R"(], "nodes": )");
+    ExpectSceneRefusals({{WithObject(R"("model": "nodes.gltf")"), "found 20001"}});
 
     writeModel(ObjectBuilder::MaxObjects - 1);
     const std::string scene = folder.Write("scene.json", WithObject(R"("model": "nodes.gltf")"));
     EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", scene.c_str()}), Success);
+}
+
+/// What a model's accessors declare is read as zeros without a buffer, so that a file of 500 bytes could declare
+/// gigabytes: it is counted, across the scene, before a byte of it is read.
+TEST_F(BadInput, WhatTheAccessorsOfASceneModelsDeclareIsCountedBeforeItIsRead) {
+    const auto write = [&](const std::string& name, std::string_view fields) {
+        folder.Write(name, fmt::format(R"({{ "asset": {{ "version": "2.0" }}, "scenes": [ {{ "nodes": [0] }} ], {} }})",
+                                       fields));
+    };
+    const auto accessor = [](int count, std::string_view type) {
+        return fmt::format(R"({{ "componentType": 5126, "count": {}, "type": "{}" }})", count, type);
+    };
+    const auto mesh = [](int primitives, std::string_view more) {
+        const std::string primitive = fmt::format(R"({{ "attributes": {{ "POSITION": 0 }}{} }})", more);
+        return fmt::format(R"("nodes": [ {{ "mesh": 0 }} ], "meshes": [ {{ "primitives": [{}] }} ])",
+                           engine::Joined(std::vector<std::string>(primitives, primitive), ","));
+    };
+    write("vertices.gltf", mesh(8, "") + R"(, "accessors": [)" + accessor(262145, "VEC3") + "]");
+    // The parser wants a buffer for indices, which a file of zeros that takes no room on the disk gives.
+    SparseFile(folder, "indices.bin", 8388609);
+    write("indices.gltf", mesh(1, R"(, "indices": 1)") + R"(, "accessors": [)" + accessor(3, "VEC3") + "," +
+                              R"({ "bufferView": 0, "componentType": 5121, "count": 8388609, "type": "SCALAR" }],)" +
+                              R"( "bufferViews": [ { "buffer": 0, "byteLength": 8388609 } ],)" +
+                              R"( "buffers": [ { "uri": "indices.bin", "byteLength": 8388609 } ])");
+    write("normals.gltf", mesh(1, R"(, "attributes": { "POSITION": 0, "NORMAL": 1 })") + R"(, "accessors": [)" +
+                              accessor(3, "VEC3") + "," + accessor(16777215, "VEC3") + "]");
+    write("skin.gltf", R"("nodes": [)" + engine::Joined(std::vector<std::string>(100, R"({ "skin": 0 })"), ",") +
+                           R"(], "skins": [ { "joints": [0], "inverseBindMatrices": 0 } ], "accessors": [)" +
+                           accessor(700, "MAT4") + "]");
+    const auto clip = [&](const std::string& name, int channels, int keys, int values) {
+        const std::string channel = R"({ "sampler": 0, "target": { "node": 0, "path": "translation" } })";
+        write(name, R"("nodes": [ {} ], "animations": [ { "channels": [)" +
+                        engine::Joined(std::vector<std::string>(channels, channel), ",") +
+                        R"(], "samplers": [ { "input": 0, "output": 1 } ] } ], "accessors": [)" +
+                        accessor(keys, "SCALAR") + "," + accessor(values, "VEC3") + "]");
+    };
+    clip("channels.gltf", 40, 30000, 30000);
+    clip("values.gltf", 1, 3, 16777215);
+    clip("all-keys.gltf", 1, 1048576, 1048576);
+    clip("half-keys.gltf", 1, 524288, 524288);
+    clip("more-keys.gltf", 1, 524289, 524289);
+    const auto models = [](std::initializer_list<std::string_view> names) {
+        std::vector<std::string> objects;
+        for (const std::string_view name : names) objects.push_back(fmt::format(R"({{ "model": "{}" }})", name));
+        return R"({ "objects": [)" + engine::Joined(objects, ",") + "] }";
+    };
+    const std::string inAll = " in all the models of a scene, found ";
+    ExpectSceneRefusals({
+        {models({"vertices.gltf"}),
+         "vertices.gltf: meshes[0].primitives[7].POSITION: expected at most 2,097,152 vertices" + inAll +
+             "2,097,160 up to here"},
+        {models({"indices.gltf"}), "indices.gltf: meshes[0].primitives[0].indices: expected at most 8,388,608 indices" +
+                                       inAll + "8,388,609 up to here"},
+        {models({"normals.gltf"}),
+         "normals.gltf: meshes[0].primitives[0].NORMAL: expected one value for each position"},
+        {models({"skin.gltf"}),
+         "skin.gltf: nodes[93].skin: expected at most 65,536 joints" + inAll + "65,800 up to here"},
+        {models({"channels.gltf"}), "channels.gltf: animations[0].channels[34]: expected at most 1,048,576 keyframes" +
+                                        inAll + "1,050,000 up to here"},
+        {models({"values.gltf"}), "values.gltf: animations[0].channels[0]: expected values for each of its times"},
+        {models({"half-keys.gltf", "more-keys.gltf"}),
+         "objects[1].model: " + folder.PathOf("more-keys.gltf") +
+             ": animations[0].channels[0]: expected at most 1,048,576 keyframes" + inAll + "1,048,577 up to here"},
+    });
+    for (const std::string& scene : {models({"all-keys.gltf"}), models({"half-keys.gltf", "half-keys.gltf"})}) {
+        const std::string path = folder.Write("scene.json", scene);
+        EXPECT_EQ(RunProgram(std::vector<const char*>{"omvira", "--headless", path.c_str()}), Success) << scene;
+    }
 }
 
 /// The parser of models descends into each list and record: 20 000 levels in 40 KB would overflow its stack.

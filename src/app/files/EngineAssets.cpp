@@ -121,8 +121,9 @@ void DefineEngineAssets(AssetLibrary& assets, platform::VideoPacing videoPacing)
         NoteFileRead(path);
         return platform::LoadVideoClip(path, videoPacing);
     });
-    assets.DefineFile<ModelAsset>([budget](auto& path) {
-        platform::CountedModel model = platform::LoadCountedModel(path);
+    const auto modelData = std::make_shared<platform::ModelData>();
+    assets.DefineFile<ModelAsset>([budget, modelData](auto& path) {
+        platform::CountedModel model = platform::LoadCountedModel(path, *modelData);
         budget->Spend(path, model.pixelCount);
         return std::make_shared<ModelAsset>(ModelAsset{std::move(model.prefab), model.nodeCount});
     });

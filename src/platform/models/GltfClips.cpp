@@ -33,11 +33,13 @@ void ReadKeys(const GltfFile& file, const tinygltf::AnimationSampler& sampler, c
     if (!std::is_sorted(channel.times.begin(), channel.times.end())) file.Refuse(place, "ascending times");
 
     const bool isRotation = channel.target == Target::Rotation;
-    channel.values = file.Vectors(sampler.output, isRotation ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3, place);
     const std::size_t valuesPerKey = channel.interpolation == Interpolation::CubicSpline ? 3 : 1;
-    if (channel.values.size() != channel.times.size() * valuesPerKey) {
+    // Asked before they are read, since the times are what the model's keyframes are counted by.
+    if (file.At(file.Content().accessors, sampler.output, place, "an accessor").count !=
+        channel.times.size() * valuesPerKey) {
         file.Refuse(place, "values for each of its times");
     }
+    channel.values = file.Vectors(sampler.output, isRotation ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3, place);
 
     if (channel.target == Target::Scale) return;
     for (Vector4& value : channel.values) value *= isRotation ? Handedness::OfRotation : Handedness::OfVector;

@@ -1,10 +1,12 @@
 #include "platform/models/GltfFile.h"
 
-#include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <limits>
+#include <set>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/FileError.h"
 #include "engine/core/Files.h"
@@ -70,40 +72,105 @@ bool IsNestedAtMost(std::string_view json, int maxLevels) {
     return true;
 }
 
-/// The entries of the outermost record's list under that key, counted without parsing: the parser and the model hold
-/// some 1 KB for a node that is written in 3 bytes. 0 when there is no such list.
-std::size_t CountEntries(std::string_view json, std::string_view key) {
-    int levels = 0;
-    bool isInText = false;
-    std::size_t textStart = 0;
-    std::string_view lastText;
-    bool isCounting = false;
-    bool hasEntry = false;
-    std::size_t commas = 0;
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        const char c = json[i];
-        if (isInText) {
-            if (c == '\\') ++i;
-            if (c == '"') {
-                isInText = false;
-                lastText = json.substr(textStart, i - textStart);
-            }
-        } else if (c == '[' || c == '{') {
-            isCounting = isCounting || (levels == 1 && c == '[' && lastText == key);
-            hasEntry = hasEntry || (isCounting && levels == 2);
-            ++levels;
-        } else if (c == ']' || c == '}') {
-            if (--levels == 1 && isCounting) return hasEntry ? commas + 1 : 0;
-        } else if (isCounting && levels == 2 && c == ',') {
-            ++commas;
-        } else if (c == '"' || (isCounting && levels == 2 && std::isspace(static_cast<unsigned char>(c)) == 0)) {
-            hasEntry = hasEntry || (isCounting && levels == 2);
-            isInText = c == '"';
-            textStart = i + 1;
+/// The parser and the model hold some 1 KB for a node that is written in 3 bytes, and the parser takes a number with
+/// a point for no index at all, or one past its range for another index. So this reads the model's JSON once first,
+/// keeping nothing of it, as the parser will read it: keys with their escapes undone, and each list of nodes however
+/// often its key is given.
+class Survey final : public nlohmann::json::json_sax_t {
+public:
+    explicit Survey(const GltfFile& gltfFile) : file(gltfFile) {}
+
+    /// Entries of the outermost record's longest list of nodes.
+    [[nodiscard]] std::size_t Nodes() const { return nodes; }
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t value) override {
+        if (value > static_cast<number_unsigned_t>(std::numeric_limits<int>::max()) && IsIndex()) {
+            Refuse(std::to_string(value));
         }
+        return Value();
     }
-    return 0;
-}
+    bool number_float(number_float_t, const string_t& text) override {
+        if (IsIndex()) Refuse(text);
+        return Value();
+    }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override { return Open(false); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(true); }
+    bool end_array() override {
+        if (levels.size() == 2 && levels.front().key == "nodes") nodes = std::max(nodes, levels.back().entries);
+        return Close();
+    }
+    bool key(string_t& name) override {
+        levels.back().key = std::move(name);
+        return true;
+    }
+    /// The parser that follows tells what is wrong.
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
+
+private:
+    struct Level {
+        bool isList = false;
+        std::string key;  ///< of the member that came last, in a record
+        std::size_t entries = 0;
+    };
+
+    bool Value() {
+        if (!levels.empty() && levels.back().isList) ++levels.back().entries;
+        return true;
+    }
+
+    bool Open(bool isList) {
+        levels.push_back({.isList = isList});
+        return true;
+    }
+
+    bool Close() {
+        levels.pop_back();
+        return Value();
+    }
+
+    /// A number under a key that names an entry of a list, or in a list of them, or an attribute's accessor.
+    /// What extensions and extras hold is their own.
+    [[nodiscard]] bool IsIndex() const {
+        static const std::set<std::string_view> IndexKeys{
+            "buffer",   "bufferView", "camera", "children", "index", "indices", "input",   "inverseBindMatrices",
+            "joints",   "material",   "mesh",   "node",     "nodes", "output",  "sampler", "scene",
+            "skeleton", "skin",       "source", "texCoord"};
+        for (const Level& level : levels) {
+            if (!level.isList && (level.key == "extensions" || level.key == "extras")) return false;
+        }
+        const std::size_t count = levels.size();
+        if (count == 0) return false;
+        const Level& owner = levels[count - (levels.back().isList && count > 1 ? 2 : 1)];
+        const bool isAttribute =
+            !levels.back().isList && count > 1 &&
+            (levels[count - 2].key == "attributes" || (count > 2 && levels[count - 3].key == "targets"));
+        return isAttribute || (!owner.isList && IndexKeys.contains(owner.key));
+    }
+
+    [[noreturn]] void Refuse(const std::string& number) const {
+        std::string place;
+        for (const Level& level : levels) {
+            if (level.isList) {
+                place += "[" + std::to_string(level.entries) + "]";
+            } else {
+                place += (place.empty() ? "" : ".") + Shown(level.key);
+            }
+        }
+        file.Refuse(place,
+                    fmt::format("an index, a whole number below {}, found {}",
+                                FormatGrouped(std::int64_t{std::numeric_limits<int>::max()} + 1), Shown(number)));
+    }
+
+    const GltfFile& file;
+    std::vector<Level> levels;
+    std::size_t nodes = 0;
+};
 
 /// Leaves the picture encoded. The bytes of a buffer view are not touched here, since its range is not yet checked.
 bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
@@ -180,7 +247,10 @@ void GltfFile::Parse() {
     if (!IsNestedAtMost(JsonOf(bytes), MaxNesting)) {
         Refuse("", "a glTF 2.0 model with at most " + std::to_string(MaxNesting) + " levels of nesting in its JSON");
     }
-    if (const std::size_t nodes = CountEntries(JsonOf(bytes), "nodes"); nodes > MaxNodes) {
+    Survey survey(*this);
+    const std::string_view json = JsonOf(bytes);
+    nlohmann::json::sax_parse(json.begin(), json.end(), &survey);
+    if (const std::size_t nodes = survey.Nodes(); nodes > MaxNodes) {
         Refuse("nodes", fmt::format("a model of at most {} nodes, as many objects as a scene may hold, found {}",
                                     MaxNodes, nodes));
     }

@@ -1,6 +1,7 @@
 #include "platform/models/GltfMaterials.h"
 
 #include <map>
+#include <tuple>
 
 #include <fmt/core.h>
 
@@ -20,17 +21,53 @@ TextureSettings ReadSampler(const GltfFile& file, int index, const std::string& 
             .repeats = sampler.wrapS != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE};
 }
 
-TexturePtr ReadTexture(const GltfFile& file, int index, const std::string& place) {
-    const tinygltf::Texture& texture = file.At(file.Content().textures, index, place, "a texture");
-    const std::string own = Place("textures", index);
-    const tinygltf::Image& image = file.At(file.Content().images, texture.source, own, "an image");
-    const std::string imagePlace = Place("images", texture.source);
-    const std::string_view bytes =
-        image.bufferView >= 0 ? file.ViewBytes(image.bufferView, imagePlace)
-                              : std::string_view(reinterpret_cast<const char*>(image.image.data()), image.image.size());
-    return std::make_shared<Texture>(image.name, DecodePicture(bytes, file.Path() + ": " + imagePlace),
-                                     ReadSampler(file, texture.sampler, own));
-}
+/// The pictures of a model, each decoded once however many textures name it.
+class ModelPictures {
+public:
+    explicit ModelPictures(const GltfFile& gltfFile) : file(gltfFile) {}
+
+    [[nodiscard]] const std::map<const Texture*, int>& ImageOf() const { return imageOf; }
+
+    /// `place` names the material, which is refused when the model's pictures would hold more than all may.
+    TexturePtr TextureOf(int index, const std::string& place) {
+        const tinygltf::Texture& texture = file.At(file.Content().textures, index, place, "a texture");
+        const std::string own = Place("textures", index);
+        const tinygltf::Image& image = file.At(file.Content().images, texture.source, own, "an image");
+        const TextureSettings settings = ReadSampler(file, texture.sampler, own);
+        TexturePtr& made = textures[{texture.source, settings.filter, settings.repeats}];
+        if (made) return made;
+
+        // Textures that differ only in their sampler share the image, and each holds its pixels.
+        const TexturePtr& first = firstOfImage[texture.source];
+        made = std::make_shared<Texture>(image.name, first ? first->Pixels() : Decode(texture.source, place), settings);
+        if (!first) firstOfImage[texture.source] = made;
+        imageOf[made.get()] = texture.source;
+        return made;
+    }
+
+private:
+    Image Decode(int index, const std::string& place) {
+        const tinygltf::Image& image = file.Content().images[index];
+        const std::string imagePlace = Place("images", index);
+        const std::string_view bytes =
+            image.bufferView >= 0
+                ? file.ViewBytes(image.bufferView, imagePlace)
+                : std::string_view(reinterpret_cast<const char*>(image.image.data()), image.image.size());
+        Image decoded = DecodePicture(bytes, file.Path() + ": " + imagePlace);
+        pixelCount += std::int64_t{decoded.width} * decoded.height;
+        if (pixelCount > MaxPixelsInAll) {
+            file.Refuse(place, fmt::format("a model of at most {} megapixels in all its pictures",
+                                           MaxPixelsInAll / PixelsPerMegapixel));
+        }
+        return decoded;
+    }
+
+    const GltfFile& file;
+    std::map<int, TexturePtr> firstOfImage;
+    std::map<std::tuple<int, TextureFilter, bool>, TexturePtr> textures;
+    std::map<const Texture*, int> imageOf;
+    std::int64_t pixelCount = 0;
+};
 
 Color ReadFactor(const std::vector<double>& factor, Vector4 fallback) {
     for (int i = 0; i < 4 && i < std::ssize(factor); ++i) fallback[i] = static_cast<float>(Clamp(factor[i], 0.0, 1.0));
@@ -54,26 +91,16 @@ MaterialPtr CreateMaterial(const tinygltf::Material& source, TexturePtr baseMap)
 
 }  // namespace
 
-/// Each texture decodes its image anew, so that the pictures of a small file could fill any memory.
-std::vector<MaterialPtr> ReadMaterials(const GltfFile& file) {
-    std::map<int, TexturePtr> textures;
-    std::vector<MaterialPtr> materials;
-    std::int64_t pixels = 0;
+ModelMaterials ReadMaterials(const GltfFile& file) {
+    ModelPictures pictures(file);
+    ModelMaterials read;
     for (const tinygltf::Material& source : file.Content().materials) {
         const int index = source.pbrMetallicRoughness.baseColorTexture.index;
-        TexturePtr& baseMap = textures[index];
-        const std::string place = Place("materials", materials.size());
-        if (!baseMap && index >= 0) {
-            baseMap = ReadTexture(file, index, place);
-            pixels += std::int64_t{baseMap->Pixels().width} * baseMap->Pixels().height;
-            if (pixels > MaxPixelsInAll) {
-                file.Refuse(place, fmt::format("a model of at most {} megapixels in all its pictures",
-                                               MaxPixelsInAll / PixelsPerMegapixel));
-            }
-        }
-        materials.push_back(CreateMaterial(source, baseMap));
+        const std::string place = Place("materials", read.materials.size());
+        read.materials.push_back(CreateMaterial(source, index < 0 ? nullptr : pictures.TextureOf(index, place)));
     }
-    return materials;
+    read.imageOf = pictures.ImageOf();
+    return read;
 }
 
 Color ColorOfLinear(const Vector4& linear) {

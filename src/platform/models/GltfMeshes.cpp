@@ -52,9 +52,12 @@ private:
     /// Empty when the primitive lacks it.
     [[nodiscard]] std::vector<Vector4> Attribute(const std::string& name, int type) const {
         if (!primitive.attributes.contains(name)) return {};
-        std::vector<Vector4> values = file.Vectors(primitive.attributes.at(name), type, place + "." + name);
-        if (values.size() != positions.size()) file.Refuse(place + "." + name, "one value for each position");
-        return values;
+        const int accessor = primitive.attributes.at(name);
+        // Asked before it is read, since the positions are what the model's vertices are counted by.
+        if (file.At(file.Content().accessors, accessor, place + "." + name, "an accessor").count != positions.size()) {
+            file.Refuse(place + "." + name, "one value for each position");
+        }
+        return file.Vectors(accessor, type, place + "." + name);
     }
 
     [[nodiscard]] int ColorType() const {
@@ -104,8 +107,7 @@ private:
 
 }  // namespace
 
-std::vector<std::vector<Model::Part>> ReadMeshes(const GltfFile& file) {
-    const std::vector<MaterialPtr> materials = ReadMaterials(file);
+std::vector<std::vector<Model::Part>> ReadMeshes(const GltfFile& file, const std::vector<MaterialPtr>& materials) {
     const MaterialPtr plain = Material::Create(Shader::Find(Shader::Lit));
 
     std::vector<std::vector<Model::Part>> meshes;

@@ -1,12 +1,16 @@
 #include "platform/models/ModelFile.h"
 
 #include <filesystem>
-#include <set>
+#include <map>
 
+#include <fmt/core.h>
+
+#include "engine/core/Strings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Prefab.h"
 #include "platform/models/GltfClips.h"
+#include "platform/models/GltfMaterials.h"
 #include "platform/models/GltfMeshes.h"
 #include "platform/models/Handedness.h"
 
@@ -79,8 +83,10 @@ void CheckWeights(const GltfFile& file, const Model::Node& node, const std::stri
     }
 }
 
-std::vector<Model::Node> ReadNodes(const GltfFile& file) {
-    const auto meshes = ReadMeshes(file);
+std::vector<Model::Node> ReadNodes(const GltfFile& file, const std::vector<MaterialPtr>& materials) {
+    const auto meshes = ReadMeshes(file, materials);
+    // Each skin is read once, however many nodes it moves.
+    std::map<int, std::vector<Model::Joint>> skins;
     std::vector<Model::Node> nodes;
     for (const tinygltf::Node& source : file.Content().nodes) {
         const std::string place = Place("nodes", nodes.size());
@@ -89,7 +95,9 @@ std::vector<Model::Node> ReadNodes(const GltfFile& file) {
                          .children = ReadNodeIndices(file, source.children, place)};
         if (source.mesh >= 0) node.parts = file.At(meshes, source.mesh, place, "a mesh");
         if (source.skin >= 0) {
-            node.joints = ReadSkin(file, source.skin, place);
+            auto [skin, isNew] = skins.try_emplace(source.skin);
+            if (isNew) skin->second = ReadSkin(file, source.skin, place);
+            node.joints = skin->second;
             CheckWeights(file, node, place);
         }
         nodes.push_back(std::move(node));
@@ -124,31 +132,117 @@ int CheckTree(const GltfFile& file, const Model& model) {
     return count;
 }
 
-std::int64_t CountPixels(const Model& model) {
-    std::set<const Texture*> textures;
+/// Of the images that the model's parts show, each counted once: a model's other pictures are not kept.
+std::int64_t CountPixels(const Model& model, const std::map<const Texture*, int>& imageOf) {
+    std::map<int, std::int64_t> images;
     for (const Model::Node& node : model.nodes) {
         for (const Model::Part& part : node.parts) {
-            if (part.material) textures.insert(part.material->Get<TexturePtr>(Property::BaseMap).get());
+            const Texture* texture = part.material ? part.material->Get<TexturePtr>(Property::BaseMap).get() : nullptr;
+            if (texture) images[imageOf.at(texture)] = std::int64_t{texture->Pixels().width} * texture->Pixels().height;
         }
     }
     std::int64_t pixels = 0;
-    for (const Texture* texture : textures) {
-        if (texture) pixels += std::int64_t{texture->Pixels().width} * texture->Pixels().height;
-    }
+    for (const auto& [image, count] : images) pixels += count;
     return pixels;
+}
+
+/// Adds what each accessor declares to a scene's count, in the order in which they are read.
+class Spending {
+public:
+    Spending(const GltfFile& gltfFile, const ModelData& spentBefore, const ModelData& allowed)
+        : file(gltfFile), spent(spentBefore), limits(allowed) {}
+
+    [[nodiscard]] const ModelData& Spent() const { return spent; }
+
+    /// Of an accessor, or 0 for none: whoever reads it refuses it then. A count past any limit is cut short, so that
+    /// the sum of all cannot wrap.
+    [[nodiscard]] std::int64_t Count(int accessor) const {
+        const auto& accessors = file.Content().accessors;
+        if (accessor < 0 || static_cast<std::size_t>(accessor) >= accessors.size()) return 0;
+        return static_cast<std::int64_t>(std::min<std::size_t>(accessors[static_cast<std::size_t>(accessor)].count,
+                                                               std::numeric_limits<std::int32_t>::max()));
+    }
+
+    void Add(std::int64_t ModelData::*field, std::int64_t count, std::string_view what, const std::string& place) {
+        spent.*field += count;
+        if (spent.*field > limits.*field) {
+            file.Refuse(place, fmt::format("at most {} {} in all the models of a scene, found {} up to here",
+                                           FormatGrouped(limits.*field), what, FormatGrouped(spent.*field)));
+        }
+    }
+
+private:
+    const GltfFile& file;
+    ModelData spent;
+    const ModelData& limits;
+};
+
+void SpendMeshes(Spending& spending, const tinygltf::Model& content) {
+    for (std::size_t m = 0; m < content.meshes.size(); ++m) {
+        const auto& primitives = content.meshes[m].primitives;
+        for (std::size_t i = 0; i < primitives.size(); ++i) {
+            const tinygltf::Primitive& primitive = primitives[i];
+            const auto position = primitive.attributes.find("POSITION");
+            if (primitive.mode < TINYGLTF_MODE_TRIANGLES || position == primitive.attributes.end()) continue;
+            const std::string place = Place(Place("meshes", m) + ".primitives", i);
+            spending.Add(&ModelData::vertices, spending.Count(position->second), "vertices", place + ".POSITION");
+            spending.Add(&ModelData::indices, spending.Count(primitive.indices), "indices", place + ".indices");
+        }
+    }
+}
+
+void SpendClips(Spending& spending, const tinygltf::Model& content) {
+    for (std::size_t a = 0; a < content.animations.size(); ++a) {
+        const tinygltf::Animation& animation = content.animations[a];
+        for (std::size_t i = 0; i < animation.channels.size(); ++i) {
+            const tinygltf::AnimationChannel& channel = animation.channels[i];
+            const int sampler = channel.sampler;
+            const bool isMoving = channel.target_path == "translation" || channel.target_path == "rotation" ||
+                                  channel.target_path == "scale";
+            if (!isMoving || sampler < 0 || static_cast<std::size_t>(sampler) >= animation.samplers.size()) continue;
+            spending.Add(&ModelData::keyframes,
+                         spending.Count(animation.samplers[static_cast<std::size_t>(sampler)].input), "keyframes",
+                         Place(Place("animations", a) + ".channels", i));
+        }
+    }
+}
+
+void SpendSkins(Spending& spending, const tinygltf::Model& content) {
+    for (std::size_t i = 0; i < content.nodes.size(); ++i) {
+        const int skin = content.nodes[i].skin;
+        if (skin < 0 || static_cast<std::size_t>(skin) >= content.skins.size()) continue;
+        const tinygltf::Skin& joints = content.skins[static_cast<std::size_t>(skin)];
+        spending.Add(&ModelData::joints,
+                     std::max(std::ssize(joints.joints), spending.Count(joints.inverseBindMatrices)), "joints",
+                     Place("nodes", i) + ".skin");
+    }
+}
+
+/// Before anything of the model is read or made.
+ModelData Spend(const GltfFile& file, const ModelData& spent, const ModelData& limits) {
+    Spending spending(file, spent, limits);
+    SpendMeshes(spending, file.Content());
+    SpendClips(spending, file.Content());
+    SpendSkins(spending, file.Content());
+    return spending.Spent();
 }
 
 }  // namespace
 
 PrefabPtr LoadModel(const std::string& path) {
-    return LoadCountedModel(path).prefab;
+    ModelData spent;
+    return LoadCountedModel(path, spent).prefab;
 }
 
-CountedModel LoadCountedModel(const std::string& path) {
+CountedModel LoadCountedModel(const std::string& path, ModelData& spent, const ModelData& limits) {
     const GltfFile file(path);
-    Model model{ReadNodes(file), ReadRoots(file), std::make_shared<std::vector<AnimationClip>>(ReadClips(file))};
+    const ModelData withThis = Spend(file, spent, limits);
+    const ModelMaterials materials = ReadMaterials(file);
+    Model model{ReadNodes(file, materials.materials), ReadRoots(file),
+                std::make_shared<std::vector<AnimationClip>>(ReadClips(file))};
     const int nodeCount = CheckTree(file, model);
-    const std::int64_t pixelCount = CountPixels(model);
+    const std::int64_t pixelCount = CountPixels(model, materials.imageOf);
+    spent = withThis;
     return {std::make_shared<Prefab>(Prefab{std::filesystem::path(path).stem().string(),
                                             [model = std::move(model)](SceneObject& object) { model.Build(object); }}),
             nodeCount, pixelCount};

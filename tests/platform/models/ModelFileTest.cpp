@@ -73,11 +73,45 @@ TEST_F(ModelFileTest, ABadModelIsRefusedWithItsPlace) {
         {"corners.bin", "http://example.org/corners.bin", "a file in the model's own folder"},
         {"corners.bin", "../corners.bin", "a file in the model's own folder"},
         {"corners.bin", "/etc/hostname", "a file in the model's own folder"},
+        // The parser takes a number with a point for no index, and one past its range for another.
+        {R"("nodes": [0]})", R"("nodes": [0.5]})",
+         "scenes[0].nodes[0]: expected an index, a whole number below 2,147,483,648, found 0.5"},
+        {R"("mesh": 0)", R"("mesh": 0, "children": [1e0])", "nodes[0].children[0]: expected an index"},
+        {R"("mesh": 0)", R"("mesh": 0.0)",
+         "nodes[0].mesh: expected an index, a whole number below 2,147,483,648, "
+         "found 0.0"},
+        {R"("POSITION": 0)", R"("POSITION": 4294967296)",
+         "attributes.POSITION: expected an index, a whole number "
+         "below 2,147,483,648, found 4294967296"},
     };
     for (const auto& [from, to, message] : cases) {
         const std::string path = WriteTriangle(from, to);
         EXPECT_THAT([&] { LoadModel(path); }, testing::ThrowsMessage<FileError>(HasSubstr(std::string(message)))) << to;
     }
+}
+
+TEST_F(ModelFileTest, WhatExtensionsAndExtrasHoldIsTheirOwn) {
+    EXPECT_NO_THROW(LoadModel(WriteTriangle(R"("mesh": 0)", R"("mesh": 0, "extras": { "mesh": 0.5 })")));
+}
+
+/// Each limit holds for what all the models of a scene declare, and what a model declares counts before it is read.
+TEST_F(ModelFileTest, AModelIsRefusedWhenWhatItDeclaresPassesTheScenesLimits) {
+    const std::string path = WriteTriangle();
+    const ModelData limits{.vertices = 6, .indices = 6, .keyframes = 0, .joints = 0};
+    ModelData spent;
+    LoadCountedModel(path, spent, limits);
+    LoadCountedModel(path, spent, limits);
+    EXPECT_EQ(spent.vertices, 6);
+    EXPECT_EQ(spent.indices, 6);
+    EXPECT_THAT([&] { LoadCountedModel(path, spent, limits); },
+                testing::ThrowsMessage<FileError>(HasSubstr(
+                    "meshes[0].primitives[0].POSITION: expected at most 6 vertices in all the models of a scene, "
+                    "found 9 up to here")));
+    EXPECT_EQ(spent.vertices, 6) << "a model refused spends nothing";
+
+    ModelData none;
+    EXPECT_THAT([&] { LoadCountedModel(path, none, {.vertices = 3, .indices = 2}); },
+                testing::ThrowsMessage<FileError>(HasSubstr("primitives[0].indices: expected at most 2 indices")));
 }
 
 TEST_F(SampleModelTest, EachArrowPointsAtItsTarget) {
