@@ -154,8 +154,10 @@ SceneObject& JsonValue::AsObject() {
     if (matches.size() > 1) Refuse("a path that only one object has");
     if (matches.empty()) {
         const auto spelt = scope.SpeltAs(path);
+        const std::vector<std::string_view> names = scope.NamesAt(path);
+        const std::string within = names.empty() ? "" : "; the objects that it may name are " + ShortList(names);
         Refuse(scope.templateRoot ? "the path of an object in this template" : "the path of an object",
-               spelt ? CapitalsNote(*spelt) : "");
+               (spelt ? CapitalsNote(*spelt) : ObjectSlipNote(path, names)) + within);
     }
     return *matches.front();
 }
