@@ -362,6 +362,18 @@ TEST(Program, TheMissingPosterWarningSuggestsThePictureThatTheTargetShows) {
         { "name": "Sun", "wall": 1, "at": [1, 1.35], "width": 0.8 }, { "name": "Rain", "wall": 1, "at": [2, 1.35], "width": 0.8 } ] })");
     EXPECT_THAT(RunWith({scene, "--headless", "--ar", "room.json"}).err,
                 HasSubstr(R"(add { "name": "Meadow", "wall": 1, "at": [3, 1.35], )"));
+
+    // Nor where the warning of another target hangs its print.
+    const std::string two = folder.Write("lesson/two.json", R"({ "config": { "imageTargets": [
+        { "name": "Meadow", "texture": "../prints/meadow.png", "info": { "title": "Bees" } },
+        { "name": "Hive", "texture": "../prints/meadow.png", "info": { "title": "Hive" } } ] } })");
+    const std::string inOwnRoom = RunWith({two, "--headless", "--ar", "room.json"}).err;
+    EXPECT_THAT(inOwnRoom, HasSubstr(R"(add { "name": "Meadow", "wall": 1, "at": [3, 1.35], )"));
+    EXPECT_THAT(inOwnRoom, HasSubstr(R"(add { "name": "Hive", "wall": 1, "at": [3.5, 1.35], )"));
+    const std::string inClassroom = RunWith({two, "--headless", "--ar", "classroom"}).err;
+    EXPECT_THAT(inClassroom, HasSubstr(R"("posters" to [{ "name": "Meadow", "wall": 2, "at": [4.4, 1.35], )"));
+    EXPECT_THAT(inClassroom, HasSubstr(R"(add { "name": "Hive", "wall": 0, "at": [5, 1.35], )"
+                                       R"("picture": "../prints/meadow.png" } to the copy's "posters")"));
 }
 
 }  // namespace
