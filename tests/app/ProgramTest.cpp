@@ -293,6 +293,17 @@ TEST(Program, ACheckOrATourOfALessonWithAMistakeEndsRefusedAfterTellingIt) {
          "RouteTracker to count the stops"},
         {lesson(crate, stops, tracker + R"(, "children": [ { "components": { "RouteTracker": {} } } ])"),
          "warning: line 3, column 104, objects[0].children[0].components.RouteTracker: a second RouteTracker"},
+        // A text that would not show as it is written, told once though its template makes two objects.
+        {R"({ "templates": { "Sign": { "components": { "TextRenderer": { "text": "9.8 m/s<sup>2</sup>" } } } },
+  "objects": [ { "template": "Sign" }, { "template": "Sign" } ] })",
+         "warning: line 1, column 70, templates.Sign.components.TextRenderer.text: the tag \"<sup>\" is none that a "
+         "text reads, and shows as it is written; a text reads <b>, <i>, <u>, <color=#RRGGBB>, <size=125%> and their "
+         "closing tags"},
+        // A character of private use, which no font draws; an emoji, where no font of emoji is installed, is told so.
+        {lesson(crate, stops, tracker + R"(, "children": [ { "components": { "TextRenderer": { "text": )"
+                                        "\"<b>Mars</b> \U000F0000\" } } } ]"),
+         "warning: line 3, column 130, objects[0].children[0].components.TextRenderer.text: \"\U000F0000\" is in "
+         "none of the lesson's fonts, and shows as a box"},
     };
     for (const auto& [scene, told] : cases) {
         const std::string file = folder.Write("scene.json", scene);

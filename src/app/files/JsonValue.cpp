@@ -11,9 +11,12 @@
 #include "app/files/JsonRecord.h"
 #include "app/files/NearPath.h"
 #include "app/files/NumberNote.h"
+#include "app/files/PlacedLog.h"
 #include "app/files/SlipNote.h"
 #include "engine/core/FileError.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/RichText.h"
 
 namespace app {
 namespace {
@@ -112,6 +115,34 @@ std::string JsonValue::AsText() {
     // The system would end a name at the NUL, and use another file or name than the one written.
     if (node->get_ref<const std::string&>().find('\0') != std::string::npos) Refuse("a text without a NUL character");
     return node->get<std::string>();
+}
+
+std::string JsonValue::AsShownText(TextMarkup markup) {
+    std::string text = AsText();
+    if (!file->IsFirstWarningAt(*node)) return text;
+    if (markup == TextMarkup::Rich) {
+        if (const auto tag = TryFindUnreadTag(text)) {
+            LogAtPlace(LogLevel::Warning, [&] {
+                Fail(fmt::format(R"(the tag "{}" is none that a text reads, and shows as it is written; a text reads {})",
+                                 Shown(*tag), KnownTags));
+            });
+        }
+    }
+    Typesetter* typesetter = Scene::Current().Ports().typesetter;
+    const std::vector<std::string> missing =
+        typesetter ? typesetter->MissingCharacters({.runs = markup == TextMarkup::Rich ? ParseRichText(text)
+                                                                                       : std::vector<TextRun>{{text}}})
+                   : std::vector<std::string>{};
+    if (!missing.empty()) {
+        std::vector<std::string> named;
+        for (const std::string& character : missing) named.push_back(fmt::format("\"{}\"", Shown(character)));
+        LogAtPlace(LogLevel::Warning, [&] {
+            Fail(fmt::format("{} {} in none of the lesson's fonts, and {} as {}", Joined(named, ", "),
+                             missing.size() == 1 ? "is" : "are", missing.size() == 1 ? "shows" : "show",
+                             missing.size() == 1 ? "a box" : "boxes"));
+        });
+    }
+    return text;
 }
 
 Color JsonValue::AsColor() {

@@ -28,7 +28,7 @@ MaterialPtr CreateTextMaterial() {
 }  // namespace
 
 void TextRenderer::ListFields(Fields& fields) {
-    fields("text", text);
+    fields.ShownText("text", text, TextMarkup::Rich);
     fields("font", font);
     fields("size", size, {SmallestSize, 1000.0f});
     fields("color", color);
