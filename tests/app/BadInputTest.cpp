@@ -288,15 +288,17 @@ TEST_F(BadInput, ANearMissNamesWhatWasMeant) {
         {WithObject(R"("components": { "ModulePlacement": { "startPoint": "Hive/Answer Bee" } }, )" + bees),
          R"(startPoint: expected the path of an object, found "Hive/Answer Bee", which differs from "Hive/Answer bee" )"
          "only in capitals; they count"},
-        {WithObject(R"("components": { "ModulePlacement": { "startPoint": "Cafe" } }, "children": [ { "name": "Café" } ])"),
+        {WithObject(
+             R"("components": { "ModulePlacement": { "startPoint": "Cafe" } }, "children": [ { "name": "Café" } ])"),
          R"(startPoint: expected the path of an object, found "Cafe", perhaps a slip for "Café"; the objects that it )"
          R"(may name are "Café", )"},
         {WithObject(R"("name": "Museum", "components": { "ModulePlacement": { "startPoint": "Guard" } }, )"
                     R"("children": [ { "name": "Night Guard" }, { "name": "Lamp" } ])"),
          R"(found "Guard", perhaps a slip for "Night Guard"; the objects that it may name are "Night Guard", "Lamp", )"
          "\"Museum\"\n"},
-        {WithObject(R"("components": { "ModulePlacement": { "startPoint": "Hall/Guard" } }, )"
-                    R"("children": [ { "name": "Hall", "children": [ { "name": "Night Guard" }, { "name": "Guard Dog" } ] } ])"),
+        {WithObject(
+             R"("components": { "ModulePlacement": { "startPoint": "Hall/Guard" } }, )"
+             R"("children": [ { "name": "Hall", "children": [ { "name": "Night Guard" }, { "name": "Guard Dog" } ] } ])"),
          R"(found "Hall/Guard"; the objects that it may name are "Night Guard", "Guard Dog")"
          "\n"},
         {R"({ "templates": { "Crate": {}, "Fox": {} }, "config": { "placeables": [ { "prefab": "crate" } ] } })",

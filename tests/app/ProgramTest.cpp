@@ -300,8 +300,9 @@ TEST(Program, ACheckOrATourOfALessonWithAMistakeEndsRefusedAfterTellingIt) {
          "text reads, and shows as it is written; a text reads <b>, <i>, <u>, <color=#RRGGBB>, <size=125%> and their "
          "closing tags"},
         // A character of private use, which no font draws; an emoji, where no font of emoji is installed, is told so.
-        {lesson(crate, stops, tracker + R"(, "children": [ { "components": { "TextRenderer": { "text": )"
-                                        "\"<b>Mars</b> \U000F0000\" } } } ]"),
+        {lesson(crate, stops,
+                tracker + R"(, "children": [ { "components": { "TextRenderer": { "text": )"
+                          "\"<b>Mars</b> \U000F0000\" } } } ]"),
          "warning: line 3, column 130, objects[0].children[0].components.TextRenderer.text: \"\U000F0000\" is in "
          "none of the lesson's fonts, and shows as a box"},
     };

@@ -123,15 +123,16 @@ std::string JsonValue::AsShownText(TextMarkup markup) {
     if (markup == TextMarkup::Rich) {
         if (const auto tag = TryFindUnreadTag(text)) {
             LogAtPlace(LogLevel::Warning, [&] {
-                Fail(fmt::format(R"(the tag "{}" is none that a text reads, and shows as it is written; a text reads {})",
-                                 Shown(*tag), KnownTags));
+                Fail(fmt::format(
+                    R"(the tag "{}" is none that a text reads, and shows as it is written; a text reads {})",
+                    Shown(*tag), KnownTags));
             });
         }
     }
     Typesetter* typesetter = Scene::Current().Ports().typesetter;
     const std::vector<std::string> missing =
-        typesetter ? typesetter->MissingCharacters({.runs = markup == TextMarkup::Rich ? ParseRichText(text)
-                                                                                       : std::vector<TextRun>{{text}}})
+        typesetter ? typesetter->MissingCharacters(
+                         {.runs = markup == TextMarkup::Rich ? ParseRichText(text) : std::vector<TextRun>{{text}}})
                    : std::vector<std::string>{};
     if (!missing.empty()) {
         std::vector<std::string> named;

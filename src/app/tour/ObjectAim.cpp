@@ -115,9 +115,9 @@ std::optional<Vector2> TryShowingPoint(const SceneObject& object, const Camera& 
     std::vector<Vector2> points;
     for (int row = 0; row < SearchSide; ++row) {
         for (int column = 0; column < SearchSide; ++column) {
-            points.push_back(area.Min() + area.Size() * Vector2(static_cast<float>(column) + 0.5f,
-                                                                 static_cast<float>(row) + 0.5f) /
-                                              static_cast<float>(SearchSide));
+            points.push_back(area.Min() +
+                             area.Size() * Vector2(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f) /
+                                 static_cast<float>(SearchSide));
         }
     }
     std::ranges::stable_sort(points, {}, [&](const Vector2& point) { return LengthSquared(point - aim); });
@@ -142,9 +142,9 @@ Vector2 ScreenPointOfObject(std::string_view path) {
     const SceneObject* object = FindObject(path);
     if (!object) {
         const SceneObject* spelt = Newest(path, true);
-        throw std::runtime_error(fmt::format("there is no active object \"{}\"{}", Shown(path),
-                                             spelt ? CapitalsNote(SpeltPath(*spelt, path))
-                                                   : ObjectSlipNote(path, ActiveNames())));
+        throw std::runtime_error(
+            fmt::format("there is no active object \"{}\"{}", Shown(path),
+                        spelt ? CapitalsNote(SpeltPath(*spelt, path)) : ObjectSlipNote(path, ActiveNames())));
     }
 
     const Camera* camera = Camera::Main();

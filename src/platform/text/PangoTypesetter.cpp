@@ -179,7 +179,8 @@ std::vector<std::string> PangoTypesetter::MissingCharacters(const TextBlock& blo
             const PangoGlyph glyph = run->glyphs->glyphs[i].glyph;
             if ((glyph & PANGO_GLYPH_UNKNOWN_FLAG) == 0) continue;
             std::string character(6, '\0');
-            character.resize(static_cast<std::size_t>(g_unichar_to_utf8(glyph & ~PANGO_GLYPH_UNKNOWN_FLAG, character.data())));
+            character.resize(
+                static_cast<std::size_t>(g_unichar_to_utf8(glyph & ~PANGO_GLYPH_UNKNOWN_FLAG, character.data())));
             if (std::ranges::find(missing, character) != missing.end()) continue;
             missing.push_back(character);
             if (missing.size() == MaxMissingCharacters) return missing;
