@@ -86,8 +86,9 @@ std::vector<std::string_view> ObjectScope::NamesAt(std::string_view path) const 
     if (const std::size_t slash = path.rfind('/'); slash != std::string_view::npos) {
         const std::string_view before = path.substr(0, slash);
         const std::vector<Objects> steps = Walk(*this, before, SameName);
-        if (steps.size() == StepCount(before) && steps.back().size() == 1)
+        if (steps.size() == StepCount(before) && steps.back().size() == 1) {
             candidates = steps.back().front()->Children();
+        }
     } else {
         for (SceneObject* object = owner; object; object = ParentWithin(*this, *object)) {
             candidates.insert(candidates.end(), object->Children().begin(), object->Children().end());
