@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <unordered_set>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -46,6 +47,22 @@ std::string QuotedNumberNote(std::string_view text, Quantity quantity, Limits li
     }
     const std::string note = UnitNote(written, quantity, limits, ", without quotes");
     return note.empty() ? "" : ": " + note;
+}
+
+/// The characters beyond ASCII, each once in the order of the text: all that a font may lack, and few to lay out
+/// however long the text.
+std::string CharactersBeyondAscii(std::string_view text) {
+    std::string characters;
+    std::unordered_set<std::string_view> seen;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(text.substr(at)), 1);
+        const std::string_view character = text.substr(at, length);
+        if (static_cast<unsigned char>(character.front()) >= 0x80 && seen.insert(character).second) {
+            characters += character;
+        }
+        at += length;
+    }
+    return characters;
 }
 
 /// The name of a file beside the named one that differs from it only in capitals: what an author who wrote
@@ -130,10 +147,10 @@ std::string JsonValue::AsShownText(TextMarkup markup) {
         }
     }
     Typesetter* typesetter = Scene::Current().Ports().typesetter;
-    const std::vector<std::string> missing =
-        typesetter ? typesetter->MissingCharacters(
-                         {.runs = markup == TextMarkup::Rich ? ParseRichText(text) : std::vector<TextRun>{{text}}})
-                   : std::vector<std::string>{};
+    const std::string beyondAscii = CharactersBeyondAscii(markup == TextMarkup::Rich ? WithoutMarkup(text) : text);
+    const std::vector<std::string> missing = typesetter && !beyondAscii.empty()
+                                                 ? typesetter->MissingCharacters({.runs = {{.text = beyondAscii}}})
+                                                 : std::vector<std::string>{};
     if (!missing.empty()) {
         std::vector<std::string> named;
         for (const std::string& character : missing) named.push_back(fmt::format("\"{}\"", Shown(character)));
