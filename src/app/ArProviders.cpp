@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 #include <unordered_set>
 
 #include <fmt/core.h>
@@ -27,8 +28,9 @@ std::optional<std::string> NearlyNamed(const std::vector<std::string_view>& uncl
     return near ? std::optional<std::string>(*near) : std::nullopt;
 }
 
-/// A place on a wall where a poster of that width hangs clear of the others and of the panels, at eye height.
-ar::WallSpot FreeSpot(const ar::Room& room, float width) {
+/// A place on a wall where a poster of that width hangs clear of the others, of those that earlier warnings suggest
+/// and of the panels, at eye height.
+ar::WallSpot FreeSpot(const ar::Room& room, float width, std::span<const ar::Poster> suggested) {
     constexpr float FromCorner = 1.0f;  ///< metres
     constexpr float Step = 0.5f;
     constexpr float Gap = 0.1f;  ///< between two prints
@@ -45,6 +47,7 @@ ar::WallSpot FreeSpot(const ar::Room& room, float width) {
         }
     };
     for (const ar::Poster& poster : room.posters) take(poster.center, poster.width);
+    for (const ar::Poster& poster : suggested) take(poster.center, poster.width);
     for (const ar::Panel& panel : room.panels) take(panel.center, panel.size.x);
 
     const float halfWidth = width / 2.0f;
@@ -80,7 +83,8 @@ std::string Named(const std::string& pathOrName, bool isShipped) {
 /// Without its poster, a target is never found in the room, and nothing else would say why.
 void TellOfMissingPoster(const ar::Room& room, const std::string& pathOrName, bool isShipped,
                          const omvira::ImageTargetItem& target, const std::string& picture,
-                         const std::vector<std::string_view>& unclaimed, NearMissBudget& budget) {
+                         const std::vector<std::string_view>& unclaimed, NearMissBudget& budget,
+                         std::vector<ar::Poster>& suggested) {
     constexpr std::string_view Guide = R"((see "A poster that comes to life" in docs/authoring.md))";
     const std::string name = target.ResolvedName();
     if (const auto poster = NearlyNamed(unclaimed, name, budget)) {
@@ -91,7 +95,9 @@ void TellOfMissingPoster(const ar::Room& room, const std::string& pathOrName, bo
             Named(pathOrName, isShipped), Shown(*poster), Shown(name),
             differInCapitals ? "names differ only in capitals, and they count" : "perhaps a slip", Guide));
     }
-    if (isShipped) {
+    // The first poster for a shipped room goes where the room has space for a print of any usual size.
+    if (isShipped && suggested.empty()) {
+        suggested.push_back({.name = name, .center = {2, {4.4f, 1.35f}}, .width = target.widthMeters});
         return Log::Warning(
             fmt::format(R"(The {0} hangs no poster "{1}", so this image target cannot be found in it. To hang one, )"
                         R"(copy scenes/rooms/{2}.json beside the lesson as room.json, set its "posters" to )"
@@ -99,13 +105,14 @@ void TellOfMissingPoster(const ar::Room& room, const std::string& pathOrName, bo
                         R"(picture, and start with --ar room.json {4}.)",
                         Named(pathOrName, isShipped), Shown(name), pathOrName, Shown(picture, 120), Guide));
     }
-    const ar::WallSpot spot = FreeSpot(room, target.widthMeters);
+    const ar::WallSpot spot = FreeSpot(room, target.widthMeters, suggested);
+    suggested.push_back({.name = name, .center = spot, .width = target.widthMeters});
     Log::Warning(
         fmt::format(R"(The {0} hangs no poster "{1}", so this image target cannot be found in it. To hang one, )"
-                    R"(add {{ "name": "{1}", "wall": {2}, "at": [{3}, {4}], "picture": "{5}" }} to its "posters", )"
-                    R"(with your print's picture {6}.)",
+                    R"(add {{ "name": "{1}", "wall": {2}, "at": [{3}, {4}], "picture": "{5}" }} to {6}"posters", )"
+                    R"(with your print's picture {7}.)",
                     Named(pathOrName, isShipped), Shown(name), spot.wall, FormatUpTo(spot.at.x, 2),
-                    FormatUpTo(spot.at.y, 2), Shown(picture, 120), Guide));
+                    FormatUpTo(spot.at.y, 2), Shown(picture, 120), isShipped ? "the copy's " : "its ", Guide));
 }
 
 void TellOfMissingPosters(const ar::Room& room, const std::string& pathOrName, const std::string& roomPath,
@@ -127,11 +134,12 @@ void TellOfMissingPosters(const ar::Room& room, const std::string& pathOrName, c
     // Each target that is not hung is compared with the posters: together, only so far.
     NearMissBudget budget(MaxNearMissBytes);
     std::unordered_set<std::string> told;
+    std::vector<ar::Poster> suggested;
     for (const omvira::ImageTargetItem* target : targets) {
         const std::string name = target->ResolvedName();
         if (name.empty() || hung.contains(name) || !told.insert(name).second) continue;
         TellOfMissingPoster(room, pathOrName, isShipped, *target, PicturePath(*target, roomFolder, assets), unclaimed,
-                            budget);
+                            budget, suggested);
     }
 }
 

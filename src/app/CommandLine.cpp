@@ -85,7 +85,9 @@ std::optional<Vector2Int> TryParseSize(std::string_view text) {
 void DeclareOptions(CLI::App& parser, Options& options, bool& wantsList) {
     const auto setSize = [&options](const std::string& text) { options.size = TryParseSize(text).value(); };
 
-    parser.add_option("SCENE", options.scene, "A scene file, or the name of a shipped scene (default: sandbox)");
+    parser.add_option("SCENE", options.scene,
+                      "A scene file, a lesson's folder that holds a scene.json, or the name of a shipped scene "
+                      "(default: sandbox)");
     parser.add_option("--ar", options.arRoom, "Be a phone with AR: a room's file or name, or a recording's folder")
         ->type_name("ROOM");
     parser.add_flag("--phone", options.phone, "Be a phone without AR");

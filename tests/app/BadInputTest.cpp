@@ -64,8 +64,13 @@ protected:
     }
 
     void ExpectTourRefusals(const std::vector<Case>& cases, ExitStatus status) {
+        // The rover stands behind its sign, and the rock half behind it, as the view from the start sees them.
         const std::string scene = folder.Write("scene.json", R"({ "objects": [
-            { "name": "Behind", "primitive": "cube", "position": [0, 0, -9] }, { "name": "Off", "active": false } ] })");
+            { "name": "Behind", "primitive": "cube", "position": [0, 0, -9] }, { "name": "Off", "active": false },
+            { "name": "Rover", "primitive": "cube", "position": [0, 0.15, 0.8], "scale": [0.2, 0.2, 0.2] },
+            { "name": "Gravity", "primitive": "quad", "position": [0, 0.2, 0.3], "scale": [0.5, 0.5, 1] },
+            { "name": "Café" }, { "name": "Night Guard" },
+            { "name": "Sign", "position": [3, 0, 3], "components": { "TextRenderer": { "text": "<b>Gravity:</b> 38 %" } } } ] })");
         for (const auto& [text, message] : cases)
             ExpectRefusal({scene, "--tour", folder.Write("a.tour", text)}, message, status);
     }
@@ -285,6 +290,19 @@ TEST_F(BadInput, ANearMissNamesWhatWasMeant) {
         {WithObject(R"("components": { "ModulePlacement": { "startPoint": "Hive/Answer Bee" } }, )" + bees),
          R"(startPoint: expected the path of an object, found "Hive/Answer Bee", which differs from "Hive/Answer bee" )"
          "only in capitals; they count"},
+        {WithObject(
+             R"("components": { "ModulePlacement": { "startPoint": "Cafe" } }, "children": [ { "name": "Café" } ])"),
+         R"(startPoint: expected the path of an object, found "Cafe", perhaps a slip for "Café"; the objects that it )"
+         R"(may name are "Café", )"},
+        {WithObject(R"("name": "Museum", "components": { "ModulePlacement": { "startPoint": "Guard" } }, )"
+                    R"("children": [ { "name": "Night Guard" }, { "name": "Lamp" } ])"),
+         R"(found "Guard", perhaps a slip for "Night Guard"; the objects that it may name are "Night Guard", "Lamp", )"
+         "\"Museum\"\n"},
+        {WithObject(
+             R"("components": { "ModulePlacement": { "startPoint": "Hall/Guard" } }, )"
+             R"("children": [ { "name": "Hall", "children": [ { "name": "Night Guard" }, { "name": "Guard Dog" } ] } ])"),
+         R"(found "Hall/Guard"; the objects that it may name are "Night Guard", "Guard Dog")"
+         "\n"},
         {R"({ "templates": { "Crate": {}, "Fox": {} }, "config": { "placeables": [ { "prefab": "crate" } ] } })",
          R"(prefab: expected the name of a template, found "crate", which differs from "Crate" only in capitals; )"
          R"(they count; the templates are "Crate", "Fox")"},
@@ -1105,6 +1123,11 @@ TEST_F(BadInput, AStepThatFailsEndsWithStatusOneAndItsLine) {
         {R"(tap "Off")", R"(there is no active object "Off")"},
         {R"(tap "behind")", R"("behind", which differs from "Behind" only in capitals)"},
         {R"(tap "Behind")", R"("Behind" is not on the screen)"},
+        {R"(tap "Rover")", R"(line 1: "Rover" is covered by "Gravity" where it would be tapped)"},
+        {R"(tap "Cafe")", R"(there is no active object "Cafe", perhaps a slip for "Café")"},
+        {R"(tap "Guard")", R"(there is no active object "Guard", perhaps a slip for "Night Guard")"},
+        {R"(expect "Gravity: 38 %")",
+         R"(; "Gravity: 38 %" stands in the scene, as the text of "Sign", and expect reads only the HUD's texts)"},
         {"report taken", R"(taken: expected a file that can be created, but "taken" is a folder, not a file)"},
         {"report fifo.json",
          R"(fifo.json: expected a file that can be created, but "fifo.json" is a pipe, not a file)"},

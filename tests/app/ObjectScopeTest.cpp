@@ -29,9 +29,16 @@ TEST(ObjectScope, APathFindsTheNearestObjectAndNeverLeavesItsTemplate) {
     EXPECT_THAT(inScene.Matches("Window/Pane"), SizeIs(2));
     for (const char* path : {"Knob", "Door/", "", "../.."}) EXPECT_THAT(inScene.Matches(path), IsEmpty()) << path;
 
+    // The names that a path that fits nothing could have meant: those of its last step, nearest first, once each.
+    EXPECT_THAT(inScene.NamesAt("Dor"), ElementsAre("Door", "Bell", "Window", "House"));
+    EXPECT_THAT(inScene.NamesAt("House/Dor/Knob"), IsEmpty());
+    EXPECT_THAT(inScene.NamesAt("House/Door/Knb"), ElementsAre("Knob"));
+    EXPECT_THAT(inScene.NamesAt("../Bel"), ElementsAre("Door", "Bell", "Window"));
+
     const ObjectScope inTemplate{.owner = &knob, .templateRoot = &houseDoor};
     EXPECT_THAT(inTemplate.Matches(".."), ElementsAre(&houseDoor));
     for (const char* path : {"Bell", "../..", "House"}) EXPECT_THAT(inTemplate.Matches(path), IsEmpty()) << path;
+    EXPECT_THAT(inTemplate.NamesAt("Bell"), ElementsAre("Knob"));
 }
 
 }  // namespace

@@ -293,6 +293,18 @@ TEST(Program, ACheckOrATourOfALessonWithAMistakeEndsRefusedAfterTellingIt) {
          "RouteTracker to count the stops"},
         {lesson(crate, stops, tracker + R"(, "children": [ { "components": { "RouteTracker": {} } } ])"),
          "warning: line 3, column 104, objects[0].children[0].components.RouteTracker: a second RouteTracker"},
+        // A text that would not show as it is written, told once though its template makes two objects.
+        {R"({ "templates": { "Sign": { "components": { "TextRenderer": { "text": "9.8 m/s<sup>2</sup>" } } } },
+  "objects": [ { "template": "Sign" }, { "template": "Sign" } ] })",
+         "warning: line 1, column 70, templates.Sign.components.TextRenderer.text: the tag \"<sup>\" is none that a "
+         "text reads, and shows as it is written; a text reads <b>, <i>, <u>, <color=#RRGGBB>, <size=125%> and their "
+         "closing tags"},
+        // A character of private use, which no font draws; an emoji, where no font of emoji is installed, is told so.
+        {lesson(crate, stops,
+                tracker + R"(, "children": [ { "components": { "TextRenderer": { "text": )"
+                          "\"<b>Mars</b> \U000F0000\" } } } ]"),
+         "warning: line 3, column 130, objects[0].children[0].components.TextRenderer.text: \"\U000F0000\" is in "
+         "none of the lesson's fonts, and shows as a box"},
     };
     for (const auto& [scene, told] : cases) {
         const std::string file = folder.Write("scene.json", scene);
@@ -362,6 +374,18 @@ TEST(Program, TheMissingPosterWarningSuggestsThePictureThatTheTargetShows) {
         { "name": "Sun", "wall": 1, "at": [1, 1.35], "width": 0.8 }, { "name": "Rain", "wall": 1, "at": [2, 1.35], "width": 0.8 } ] })");
     EXPECT_THAT(RunWith({scene, "--headless", "--ar", "room.json"}).err,
                 HasSubstr(R"(add { "name": "Meadow", "wall": 1, "at": [3, 1.35], )"));
+
+    // Nor where the warning of another target hangs its print.
+    const std::string two = folder.Write("lesson/two.json", R"({ "config": { "imageTargets": [
+        { "name": "Meadow", "texture": "../prints/meadow.png", "info": { "title": "Bees" } },
+        { "name": "Hive", "texture": "../prints/meadow.png", "info": { "title": "Hive" } } ] } })");
+    const std::string inOwnRoom = RunWith({two, "--headless", "--ar", "room.json"}).err;
+    EXPECT_THAT(inOwnRoom, HasSubstr(R"(add { "name": "Meadow", "wall": 1, "at": [3, 1.35], )"));
+    EXPECT_THAT(inOwnRoom, HasSubstr(R"(add { "name": "Hive", "wall": 1, "at": [3.5, 1.35], )"));
+    const std::string inClassroom = RunWith({two, "--headless", "--ar", "classroom"}).err;
+    EXPECT_THAT(inClassroom, HasSubstr(R"("posters" to [{ "name": "Meadow", "wall": 2, "at": [4.4, 1.35], )"));
+    EXPECT_THAT(inClassroom, HasSubstr(R"(add { "name": "Hive", "wall": 0, "at": [5, 1.35], )"
+                                       R"("picture": "../prints/meadow.png" } to the copy's "posters")"));
 
     // Many targets against many posters are compared only so far: a few are told as slips, and the rest plainly.
     constexpr int Many = 2000;

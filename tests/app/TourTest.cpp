@@ -6,9 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/monkey/Holdings.h"
+#include "app/tour/ObjectAim.h"
 #include "app/tour/Tour.h"
 #include "engine/core/FileError.h"
 #include "engine/core/Files.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "omvira/core/OmviraManager.h"
 #include "platform/pictures/Pictures.h"
@@ -165,6 +168,19 @@ TEST(Tour, FingersSelectAHollowObjectAndPinchIt) {
     app.Play(R"(pinch 1.5 30 0.5
                 expect "Scale 1.50x")");
     EXPECT_NEAR(DeltaAngle(yawBefore, YawOf(app.Object("Gate").Forward())), -30.0f, 0.1f);
+}
+
+/// A tap of a named object lands on the object, where a part of it shows past what stands in front.
+TEST(Tour, ATapOfAnObjectLandsOnAPartOfItThatShows) {
+    TestApp app(R"({ "objects": [
+        { "name": "Rock", "primitive": "cube", "position": [0, 0.2, 0.8], "scale": [0.8, 0.4, 0.2] },
+        { "name": "Sign", "primitive": "quad", "position": [0, 0.2, 0.3], "scale": [0.3, 0.4, 1] } ] })");
+    const Vector2 point = ScreenPointOfObject("Rock");
+    std::vector<RaycastHit> hits;
+    Physics::RaycastAll(Camera::Main()->ScreenPointToRay(point), 100.0f, hits);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().collider->Object().Name(), "Rock");
+    EXPECT_NO_THROW(app.Play(R"(tap "Rock")"));
 }
 
 TEST(Tour, MouseAndKeysSteerTheView) {

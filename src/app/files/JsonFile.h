@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -35,10 +36,15 @@ public:
     /// The same for the key of a member, for a message about the key itself.
     [[nodiscard]] std::string WhereKey(const JsonPath& path) const;
 
+    /// True the first time that it is asked for that value: a template's values are read again for each object made
+    /// from it, and a warning about one is told once.
+    [[nodiscard]] bool IsFirstWarningAt(const Json& value) const { return warned.insert(&value).second; }
+
 private:
     std::string path;
     std::unique_ptr<JsonLayout> layout;
     std::unique_ptr<Json> root;
+    mutable std::unordered_set<const Json*> warned;
 };
 
 }  // namespace app

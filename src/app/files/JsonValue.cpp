@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <unordered_set>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -11,9 +12,12 @@
 #include "app/files/JsonRecord.h"
 #include "app/files/NearPath.h"
 #include "app/files/NumberNote.h"
+#include "app/files/PlacedLog.h"
 #include "app/files/SlipNote.h"
 #include "engine/core/FileError.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/RichText.h"
 
 namespace app {
 namespace {
@@ -43,6 +47,22 @@ std::string QuotedNumberNote(std::string_view text, Quantity quantity, Limits li
     }
     const std::string note = UnitNote(written, quantity, limits, ", without quotes");
     return note.empty() ? "" : ": " + note;
+}
+
+/// The characters beyond ASCII, each once in the order of the text: all that a font may lack, and few to lay out
+/// however long the text.
+std::string CharactersBeyondAscii(std::string_view text) {
+    std::string characters;
+    std::unordered_set<std::string_view> seen;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(text.substr(at)), 1);
+        const std::string_view character = text.substr(at, length);
+        if (static_cast<unsigned char>(character.front()) >= 0x80 && seen.insert(character).second) {
+            characters += character;
+        }
+        at += length;
+    }
+    return characters;
 }
 
 /// The name of a file beside the named one that differs from it only in capitals: what an author who wrote
@@ -114,6 +134,35 @@ std::string JsonValue::AsText() {
     return node->get<std::string>();
 }
 
+std::string JsonValue::AsShownText(TextMarkup markup) {
+    std::string text = AsText();
+    if (!file->IsFirstWarningAt(*node)) return text;
+    if (markup == TextMarkup::Rich) {
+        if (const auto tag = TryFindUnreadTag(text)) {
+            LogAtPlace(LogLevel::Warning, [&] {
+                Fail(fmt::format(
+                    R"(the tag "{}" is none that a text reads, and shows as it is written; a text reads {})",
+                    Shown(*tag), KnownTags));
+            });
+        }
+    }
+    Typesetter* typesetter = Scene::Current().Ports().typesetter;
+    const std::string beyondAscii = CharactersBeyondAscii(markup == TextMarkup::Rich ? WithoutMarkup(text) : text);
+    const std::vector<std::string> missing = typesetter && !beyondAscii.empty()
+                                                 ? typesetter->MissingCharacters({.runs = {{.text = beyondAscii}}})
+                                                 : std::vector<std::string>{};
+    if (!missing.empty()) {
+        std::vector<std::string> named;
+        for (const std::string& character : missing) named.push_back(fmt::format("\"{}\"", Shown(character)));
+        LogAtPlace(LogLevel::Warning, [&] {
+            Fail(fmt::format("{} {} in none of the lesson's fonts, and {} as {}", Joined(named, ", "),
+                             missing.size() == 1 ? "is" : "are", missing.size() == 1 ? "shows" : "show",
+                             missing.size() == 1 ? "a box" : "boxes"));
+        });
+    }
+    return text;
+}
+
 Color JsonValue::AsColor() {
     if (const auto color = IsText() ? TryParseHexColor(AsText()) : std::nullopt) return *color;
     if (!node->is_array() || node->size() < 3 || node->size() > 4) {
@@ -154,8 +203,10 @@ SceneObject& JsonValue::AsObject() {
     if (matches.size() > 1) Refuse("a path that only one object has");
     if (matches.empty()) {
         const auto spelt = scope.SpeltAs(path);
+        const std::vector<std::string_view> names = scope.NamesAt(path);
+        const std::string within = names.empty() ? "" : "; the objects that it may name are " + ShortList(names);
         Refuse(scope.templateRoot ? "the path of an object in this template" : "the path of an object",
-               spelt ? CapitalsNote(*spelt) : "");
+               (spelt ? CapitalsNote(*spelt) : ObjectSlipNote(path, names)) + within);
     }
     return *matches.front();
 }

@@ -20,6 +20,8 @@ public:
     int AsInt(Limits limits) override;
     float AsFloat(Limits limits) override;
     std::string AsText() override;
+    /// Warns at its place of a tag that the texts do not read, and of characters that no font draws.
+    std::string AsShownText(TextMarkup markup) override;
     Color AsColor() override;
     std::size_t AsChoice(std::span<const std::string_view> words) override;
     void AsNumbers(std::span<float> numbers, Limits limits) override;

@@ -1,5 +1,7 @@
 #include "app/files/ObjectScope.h"
 
+#include <unordered_set>
+
 #include "engine/core/Strings.h"
 #include "engine/scene/SceneObject.h"
 
@@ -54,6 +56,10 @@ std::vector<Objects> Walk(const ObjectScope& scope, std::string_view path, NameT
     return steps;
 }
 
+std::size_t StepCount(std::string_view path) {
+    return static_cast<std::size_t>(std::count(path.begin(), path.end(), '/')) + 1;
+}
+
 }  // namespace
 
 std::vector<SceneObject*> ObjectScope::Matches(std::string_view path) const {
@@ -62,8 +68,7 @@ std::vector<SceneObject*> ObjectScope::Matches(std::string_view path) const {
 
 std::optional<std::string> ObjectScope::SpeltAs(std::string_view path) const {
     const std::vector<Objects> steps = Walk(*this, path, SameButForCapitals);
-    if (steps.back().size() != 1 ||
-        steps.size() != static_cast<std::size_t>(std::count(path.begin(), path.end(), '/')) + 1) {
+    if (steps.back().size() != 1 || steps.size() != StepCount(path)) {
         return std::nullopt;
     }
     std::string spelt;
@@ -74,6 +79,28 @@ std::optional<std::string> ObjectScope::SpeltAs(std::string_view path) const {
         path.remove_prefix(std::min(path.size(), written.size() + 1));
     }
     return spelt;
+}
+
+std::vector<std::string_view> ObjectScope::NamesAt(std::string_view path) const {
+    Objects candidates;
+    if (const std::size_t slash = path.rfind('/'); slash != std::string_view::npos) {
+        const std::string_view before = path.substr(0, slash);
+        const std::vector<Objects> steps = Walk(*this, before, SameName);
+        if (steps.size() == StepCount(before) && steps.back().size() == 1) {
+            candidates = steps.back().front()->Children();
+        }
+    } else {
+        for (SceneObject* object = owner; object; object = ParentWithin(*this, *object)) {
+            candidates.insert(candidates.end(), object->Children().begin(), object->Children().end());
+        }
+        if (topLevel) candidates.insert(candidates.end(), topLevel->begin(), topLevel->end());
+    }
+    std::vector<std::string_view> names;
+    std::unordered_set<std::string_view> seen;
+    for (const SceneObject* object : candidates) {
+        if (seen.insert(object->Name()).second) names.push_back(object->Name());
+    }
+    return names;
 }
 
 }  // namespace app

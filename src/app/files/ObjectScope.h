@@ -22,6 +22,10 @@ struct ObjectScope {
 
     /// The path as the objects spell it, when it fits one object once capitals are taken as small letters.
     [[nodiscard]] std::optional<std::string> SpeltAs(std::string_view path) const;
+
+    /// The names that the path's last step could take, once its earlier steps have led to one object: for a message
+    /// about a path that fits nothing. Each name once, nearest first.
+    [[nodiscard]] std::vector<std::string_view> NamesAt(std::string_view path) const;
 };
 
 }  // namespace app

@@ -12,6 +12,10 @@ namespace app {
 /// or that the two differ only in capitals, which count on every system. Empty when it is near none of them.
 std::string SlipNote(std::string_view written, std::span<const std::string_view> names);
 
+/// The same for a path of objects, with `names` those that its last step could take. That name may also lack a word
+/// of the meant one: "Guard" for "Night Guard", when only one of the names holds it whole between spaces.
+std::string ObjectSlipNote(std::string_view path, std::span<const std::string_view> names);
+
 /// The same for a name that differs from the meant one only in capitals.
 std::string CapitalsNote(std::string_view meant);
 

@@ -9,12 +9,17 @@
 #include "engine/core/Strings.h"
 #include "engine/device/Device.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "omvira/core/utility/ObjectUtility.h"
 
 namespace app {
 namespace {
+
+constexpr float PickDistance = 1000.0f;  ///< metres, farther than any lesson reaches
+/// Points across and up the object's part of the screen, where a part that shows is looked for when its aim is covered.
+constexpr int SearchSide = 9;
 
 bool SameName(std::string_view written, std::string_view name, bool ignoringCapitals) {
     return written == name ||
@@ -63,7 +68,71 @@ Vector3 AimPoint(const SceneObject& object, const Vector3& eye) {
     return nearest.value_or(middle);
 }
 
+/// The names of the active objects, for a near miss.
+std::vector<std::string_view> ActiveNames() {
+    std::vector<std::string_view> names;
+    for (const auto& object : Scene::Current().Objects()) {
+        if (object->ActiveInHierarchy()) names.push_back(object->Name());
+    }
+    std::ranges::sort(names);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+/// The object that a tap there would land on first, or none when it meets no collider.
+const SceneObject* FirstHit(const Camera& camera, const Vector2& screenPoint) {
+    std::vector<RaycastHit> hits;
+    Physics::RaycastAll(camera.ScreenPointToRay(screenPoint), PickDistance, hits);
+    return hits.empty() ? nullptr : &hits.front().collider->Object();
+}
+
+bool IsCoveredAt(const SceneObject& object, const Camera& camera, const Vector2& screenPoint) {
+    const SceneObject* hit = FirstHit(camera, screenPoint);
+    return hit && !hit->IsWithin(object);
+}
+
+/// Where the object's box lies on the screen, within its edges.
+Rect ScreenArea(const SceneObject& object, const Camera& camera, const Rect& screen) {
+    const Bounds bounds = omvira::ObjectUtility::GetRendererBounds(object);
+    std::optional<Rect> area;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                            corner & 4 ? bounds.max.z : bounds.min.z);
+        const auto onScreen = camera.TryWorldToScreenPoint(point);
+        if (!onScreen) continue;
+        area = area ? Rect::FromMinMax(glm::min(area->Min(), *onScreen), glm::max(area->Max(), *onScreen))
+                    : Rect::FromMinMax(*onScreen, *onScreen);
+    }
+    if (!area) return {};
+    return Rect::FromMinMax(glm::max(area->Min(), screen.Min()), glm::min(area->Max(), screen.Max()));
+}
+
+/// A point of the object's screen area where a tap lands on the object itself, nearest the aim first.
+std::optional<Vector2> TryShowingPoint(const SceneObject& object, const Camera& camera, const Vector2& aim,
+                                       const Rect& screen) {
+    const Rect area = ScreenArea(object, camera, screen);
+    if (area.width <= 0.0f || area.height <= 0.0f) return std::nullopt;
+    std::vector<Vector2> points;
+    for (int row = 0; row < SearchSide; ++row) {
+        for (int column = 0; column < SearchSide; ++column) {
+            points.push_back(area.Min() +
+                             area.Size() * Vector2(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f) /
+                                 static_cast<float>(SearchSide));
+        }
+    }
+    std::ranges::stable_sort(points, {}, [&](const Vector2& point) { return LengthSquared(point - aim); });
+    for (const Vector2& point : points) {
+        const SceneObject* hit = FirstHit(camera, point);
+        if (hit && hit->IsWithin(object)) return point;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::string FullPath(const SceneObject& object) {
+    return object.Parent() ? FullPath(*object.Parent()) + "/" + object.Name() : object.Name();
+}
 
 SceneObject* FindObject(std::string_view path) {
     return Newest(path, false);
@@ -73,17 +142,23 @@ Vector2 ScreenPointOfObject(std::string_view path) {
     const SceneObject* object = FindObject(path);
     if (!object) {
         const SceneObject* spelt = Newest(path, true);
-        throw std::runtime_error(fmt::format("there is no active object \"{}\"{}", Shown(path),
-                                             spelt ? CapitalsNote(SpeltPath(*spelt, path)) : ""));
+        throw std::runtime_error(
+            fmt::format("there is no active object \"{}\"{}", Shown(path),
+                        spelt ? CapitalsNote(SpeltPath(*spelt, path)) : ObjectSlipNote(path, ActiveNames())));
     }
 
     const Camera* camera = Camera::Main();
+    const Rect screen = Rect::FromMinMax({}, ScreenSize());
     const auto point =
         camera ? camera->TryWorldToScreenPoint(AimPoint(*object, camera->Object().Position())) : std::nullopt;
-    if (!point || !Rect::FromMinMax({}, ScreenSize()).Contains(*point)) {
+    if (!point || !screen.Contains(*point)) {
         throw std::runtime_error(fmt::format("\"{}\" is not on the screen", Shown(path)));
     }
-    return *point;
+    // A tap there would land on what stands in front, and the step would seem to pass.
+    if (!IsCoveredAt(*object, *camera, *point)) return *point;
+    if (const auto showing = TryShowingPoint(*object, *camera, *point, screen)) return *showing;
+    throw std::runtime_error(fmt::format("\"{}\" is covered by \"{}\" where it would be tapped", Shown(path),
+                                         ShownPath(FullPath(*FirstHit(*camera, *point)))));
 }
 
 }  // namespace app

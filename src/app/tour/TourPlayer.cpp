@@ -15,6 +15,9 @@
 #include "engine/core/Strings.h"
 #include "engine/device/Device.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/RichText.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/UIDocument.h"
 #include "platform/pictures/Pictures.h"
 
@@ -60,6 +63,16 @@ std::string AllTexts(UIDocument& hud) {
     std::vector<std::string> shown;
     for (const std::string& text : hud.VisibleTexts()) shown.push_back(Shown(text));
     return QuotedList(std::vector<std::string_view>(shown.begin(), shown.end()));
+}
+
+/// An `expect` reads the HUD alone, and a text of the scene that holds the part would seem to be missing.
+std::string SceneTextNote(std::string_view part) {
+    for (const TextRenderer* text : Scene::Current().FindAll<TextRenderer>()) {
+        if (WithoutMarkup(text->text).find(part) == std::string::npos) continue;
+        return fmt::format(R"(; "{}" stands in the scene, as the text of "{}", and expect reads only the HUD's texts)",
+                           Shown(WithoutMarkup(text->text)), ShownPath(FullPath(text->Object())));
+    }
+    return "";
 }
 
 }  // namespace
@@ -169,8 +182,8 @@ void TourPlayer::Scroll(int notches, const Vector2& at, bool withShift) {
 void TourPlayer::ExpectText(std::string_view text) const {
     UIDocument& hud = application.HudDocument();
     if (TryFindText(hud, text)) return;
-    throw std::runtime_error(fmt::format("expected \"{}\" in the HUD, which shows {}{}", Shown(text), AllTexts(hud),
-                                         CapitalsHint(hud, text, false)));
+    throw std::runtime_error(fmt::format("expected \"{}\" in the HUD, which shows {}{}{}", Shown(text), AllTexts(hud),
+                                         CapitalsHint(hud, text, false), SceneTextNote(text)));
 }
 
 void TourPlayer::ExpectNoText(std::string_view text) const {

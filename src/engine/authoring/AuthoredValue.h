@@ -24,6 +24,9 @@ struct Limits {
     [[nodiscard]] constexpr bool FallsShort(float value) const { return excludesMin ? value <= min : value < min; }
 };
 
+/// How a text that the lesson shows is drawn: as it is written, or with the tags that `ParseRichText` reads.
+enum class TextMarkup { None, Rich };
+
 /// One value in an author's file. Asking it for what it is not throws a `FileError` that names its place.
 class AuthoredValue {
 public:
@@ -34,6 +37,8 @@ public:
     virtual int AsInt(Limits limits) = 0;
     virtual float AsFloat(Limits limits) = 0;
     virtual std::string AsText() = 0;
+    /// A text that the lesson shows. A file's reader may warn of what would not show as it is written.
+    virtual std::string AsShownText(TextMarkup /*markup*/) { return AsText(); }
     virtual Color AsColor() = 0;
 
     /// The index of the word that it is.

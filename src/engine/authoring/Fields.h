@@ -35,6 +35,11 @@ public:
         Read(Get(name), field, limits);
     }
 
+    /// A text that the lesson shows, drawn with that markup.
+    void ShownText(std::string_view name, std::string& field, TextMarkup markup) {
+        if (AuthoredValue* value = Find(name)) field = value->AsShownText(markup);
+    }
+
     /// None when the file leaves the field out. The value is valid until the next call.
     virtual AuthoredValue* Find(std::string_view name) = 0;
 

@@ -1,5 +1,8 @@
 #include "engine/text/RichText.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/Strings.h"
 
 namespace engine {
@@ -73,7 +76,33 @@ private:
     std::vector<Tag> bold, italic, underlined, colors, sizes;
 };
 
+/// A name of letters and digits that starts with a letter, perhaps after a slash and before "=" or a space.
+bool LooksLikeTag(std::string_view inside) {
+    constexpr std::size_t LongestName = 32;
+    if (inside.starts_with('/')) inside.remove_prefix(1);
+    const std::string_view name = inside.substr(0, inside.find_first_of("= "));
+    const auto isAlphanumeric = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    return !name.empty() && name.size() <= LongestName && std::isalpha(static_cast<unsigned char>(name[0])) != 0 &&
+           std::ranges::all_of(name, isAlphanumeric);
+}
+
 }  // namespace
+
+std::optional<std::string_view> TryFindUnreadTag(std::string_view markup) {
+    OpenTags open;
+    std::size_t close = 0;
+    for (std::size_t at = markup.find('<'); at != markup.npos; at = markup.find('<', at + 1)) {
+        if (close <= at) close = markup.find('>', at);
+        if (close == markup.npos) return std::nullopt;
+        const std::string_view inside = markup.substr(at + 1, close - at - 1);
+        if (inside.size() <= MaxTagLength && open.TryApply(inside)) {
+            at = close;
+        } else if (LooksLikeTag(inside)) {
+            return markup.substr(at, close - at + 1);
+        }
+    }
+    return std::nullopt;
+}
 
 std::vector<TextRun> ParseRichText(std::string_view markup) {
     std::vector<TextRun> runs(1);

@@ -79,7 +79,7 @@ std::int64_t TextRenderer::PixelsInAll() {
 }
 
 void TextRenderer::ListFields(Fields& fields) {
-    fields("text", text);
+    fields.ShownText("text", text, TextMarkup::Rich);
     if (AuthoredValue* value = fields.Find("text"); value && IsTooLong(text)) {
         value->Refuse(fmt::format("a text of at most {} characters in at most {} lines", MaxCharacters, MaxLines));
     }

@@ -56,6 +56,12 @@ public:
 
     /// A picture of the measured box with `margin` pixels around it, for outlines and overhanging letters.
     virtual Image Draw(const TextBlock& block, float pixelsPerUnit, int margin) = 0;
+
+    static constexpr std::size_t MaxMissingCharacters = 8;
+
+    /// The characters that no font draws, and so show as a box, in UTF-8: each once, in the order of the text, and the
+    /// first `MaxMissingCharacters` of them.
+    virtual std::vector<std::string> MissingCharacters(const TextBlock& /*block*/) { return {}; }
 };
 
 /// By the current scene's typesetter. Without one it is an estimate, so that layouts keep their shape.

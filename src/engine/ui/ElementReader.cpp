@@ -26,7 +26,7 @@ UIElementPtr ReadElement(Fields& fields) {
     for (const std::string& styleClass : classes) element->AddClass(styleClass);
 
     if (auto* label = dynamic_cast<Label*>(element.get())) {
-        if (AuthoredValue* text = fields.Find("text")) label->SetText(text->AsText());
+        if (AuthoredValue* text = fields.Find("text")) label->SetText(text->AsShownText(TextMarkup::None));
     }
     if (AuthoredValue* children = fields.Find("children")) ReadElements(*children, *element);
     return element;

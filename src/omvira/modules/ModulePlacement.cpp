@@ -24,7 +24,7 @@ void ModulePlacement::ListFields(Fields& fields) {
     fields("faceUser", faceUser);
     fields("showMoveButton", showMoveButton);
     fields("hideUntilPlaced", hideUntilPlaced);
-    fields("displayName", displayName);
+    fields.ShownText("displayName", displayName, TextMarkup::None);
 }
 
 std::string ModulePlacement::DisplayName() const {

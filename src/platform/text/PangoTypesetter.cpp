@@ -1,5 +1,7 @@
 #include "platform/text/PangoTypesetter.h"
 
+#include <algorithm>
+
 #include <pango/pangocairo.h>
 
 #include "platform/text/CairoCanvas.h"
@@ -163,6 +165,28 @@ Image PangoTypesetter::Draw(const TextBlock& block, float pixelsPerUnit, int mar
     canvas.SetColor(block.color);
     pango_cairo_show_layout(context, layout.get());
     return canvas.ToImage(block.outlineWidth > 0.0f ? block.outlineColor : block.color);
+}
+
+std::vector<std::string> PangoTypesetter::MissingCharacters(const TextBlock& block) {
+    const auto layout = fonts->LayOut(block);
+    std::vector<std::string> missing;
+    if (pango_layout_get_unknown_glyphs_count(layout.get()) == 0) return missing;
+    // Pango gives a character that no font has a glyph of its own, which holds the character's code.
+    const Owned<PangoLayoutIter, pango_layout_iter_free> runs(pango_layout_get_iter(layout.get()));
+    do {
+        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs.get());
+        for (int i = 0; run && i < run->glyphs->num_glyphs; ++i) {
+            const PangoGlyph glyph = run->glyphs->glyphs[i].glyph;
+            if ((glyph & PANGO_GLYPH_UNKNOWN_FLAG) == 0) continue;
+            std::string character(6, '\0');
+            character.resize(
+                static_cast<std::size_t>(g_unichar_to_utf8(glyph & ~PANGO_GLYPH_UNKNOWN_FLAG, character.data())));
+            if (std::ranges::find(missing, character) != missing.end()) continue;
+            missing.push_back(character);
+            if (missing.size() == MaxMissingCharacters) return missing;
+        }
+    } while (pango_layout_iter_next_run(runs.get()));
+    return missing;
 }
 
 }  // namespace platform

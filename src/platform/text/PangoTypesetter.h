@@ -15,6 +15,7 @@ public:
 
     Vector2 Measure(const TextBlock& block) override;
     Image Draw(const TextBlock& block, float pixelsPerUnit, int margin) override;
+    std::vector<std::string> MissingCharacters(const TextBlock& block) override;
 
 private:
     struct Fonts;

@@ -27,6 +27,21 @@ TEST(RichText, BrokenAndUnknownMarkupStaysAsWritten) {
         EXPECT_EQ(ParseRichText(text), std::vector<TextRun>{{.text = text}}) << text;
     }
     EXPECT_EQ(ParseRichText("<b>1 < 2</b>"), (std::vector<TextRun>{{.text = "1 < 2", .bold = true}}));
+
+    // What reads as a tag and stays in the text is found for a warning; what reads as words between signs is not.
+    const std::pair<std::string_view, std::optional<std::string_view>> unread[] = {
+        {"m/s<sup>2</sup>", "<sup>"},
+        {"x</b>", "</b>"},
+        {"<b>a</b></b>", "</b>"},
+        {"<color=#GG0000>x", "<color=#GG0000>"},
+        {"<size=0%>x", "<size=0%>"},
+        {"<a href=x>link</a>", "<a href=x>"},
+        {"<b><i>x</i></b> <size=125%>y</size> <color=#FFCC00>z", std::nullopt},
+        {"a < b & c > d", std::nullopt},
+        {"1 <2> 3 <= 4 > <>", std::nullopt},
+        {"<b", std::nullopt},
+    };
+    for (const auto& [text, tag] : unread) EXPECT_EQ(TryFindUnreadTag(text), tag) << text;
 }
 
 TEST(RichText, AClosingTagEndsTheLastOpenTagOfItsName) {

@@ -10,8 +10,8 @@ bool InfoLabelData::HasContent() const {
 }
 
 void InfoLabelData::ListFields(Fields& fields) {
-    fields("title", title);
-    fields("body", body);
+    fields.ShownText("title", title, TextMarkup::Rich);
+    fields.ShownText("body", body, TextMarkup::Rich);
     fields("showOnStart", showOnStart);
 }
 

@@ -14,7 +14,7 @@ std::string PlaceableItem::ResolvedName() const {
 }
 
 void PlaceableItem::ListFields(Fields& fields) {
-    fields("displayName", displayName);
+    fields.ShownText("displayName", displayName, TextMarkup::None);
     fields("prefab", prefab);
     fields("icon", icon);
     fields("defaultScale", defaultScale, ConfigValidator::Scales);

@@ -11,7 +11,7 @@ bool RouteStop::HasDirections() const {
 
 void RouteStop::ListFields(Fields& fields) {
     fields("order", order);
-    fields("nextHint", nextHint);
+    fields.ShownText("nextHint", nextHint, TextMarkup::None);
     fields("arrow", arrow);
 }
 

@@ -37,7 +37,7 @@ void RoomFill::ListFields(Fields& fields) {
     fields("areaSize", areaSize, {0.0f, 50.0f});
     fields("useScannedFloor", useScannedFloor);
     fields("label", label);
-    fields("fullMessage", fullMessage);
+    fields.ShownText("fullMessage", fullMessage, TextMarkup::None);
     fields("startWhenPlaced", startWhenPlaced);
     fields("pileSeed", pileSeed);
 }

@@ -22,7 +22,7 @@ constexpr float BobHeight = 0.05f;          ///< metres
 }  // namespace
 
 void StoryCharacter::ListFields(Fields& fields) {
-    fields("displayName", displayName);
+    fields.ShownText("displayName", displayName, TextMarkup::Rich);
     fields("walkSpeed", walkSpeed, {0.2f, 20.0f});
     fields("animator", animator);
 }

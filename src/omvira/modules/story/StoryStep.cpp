@@ -33,7 +33,7 @@ float StoryStep::MinimumSeconds() const {
 void StoryStep::ListFields(Fields& fields) {
     fields("character", character);
     fields("action", action);
-    fields("text", text);
+    fields.ShownText("text", text, TextMarkup::Rich);
     fields("audio", audio);
     fields("point", point);
     if (AuthoredValue* value = fields.Find("animationTrigger")) {

@@ -18,7 +18,7 @@ std::string VisionFilterEntry::Description() const {
 void VisionFilterEntry::ListFields(Fields& fields) {
     fields("kind", kind);
     fields("offered", offered);
-    fields("description", description);
+    fields.ShownText("description", description, TextMarkup::None);
 }
 
 }  // namespace omvira

@@ -15,7 +15,7 @@ constexpr float RollRate = 6.0f;
 void Debris::ListFields(Fields& fields) {
     fields("kind", kind);
     fields("grams", grams, {0.0f, 100000.0f});
-    fields("fact", fact);
+    fields.ShownText("fact", fact, TextMarkup::None);
     fields("drift", drift, {0.0f, 10.0f});
 }
 
