@@ -123,7 +123,7 @@ void TourLine::ExpectNumbers(std::size_t count, std::string_view names) const {
         return !word.isQuoted && !word.text.empty() && NumberLength(word.text) == word.text.size();
     });
     if (rest.size() >= count || !areNumbers) return;
-    throw FileError(file, fmt::format("line {}", number),
+    throw FileError(std::string(file), fmt::format("line {}", number),
                     fmt::format("expected {} numbers ({}), found {}", count, names,
                                 rest.empty() ? "none" : std::to_string(rest.size())));
 }
