@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "ShippedTours.h"
+#include "engine/core/Files.h"
 #include "engine/device/Device.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -274,6 +275,18 @@ TEST(ShippedLessons, TheOpeningViewOfEachTourShowsItsTextsClearOfTheHudAndAllThe
                 if (size.x > size.y) ExpectThingsToTapOnTheScreen(app, where);
             }
         }
+    }
+}
+
+/// A tour whose last picture shows texts to read that its opening view does not.
+TEST(ShippedLessons, TheLastViewOfATourThatEndsOnTextsShowsThemWholeAndLargeEnough) {
+    for (const auto& [sceneName, tourName] :
+         std::vector<std::pair<std::string, std::string>>{{"route", "desktop.tour"}, {"route", "ar.tour"}}) {
+        const std::string where = fmt::format("{}/{} at its end", sceneName, tourName);
+        SCOPED_TRACE(where);
+        TestApp app(sceneName, OptionsFor(tourName, {1280, 720}));
+        app.Play(ReadFile(OMVIRA_SOURCE_DIR "/scenes/" + sceneName + "/" + tourName));
+        ExpectTextsClear(app, where);
     }
 }
 
