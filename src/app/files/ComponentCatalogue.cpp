@@ -1,6 +1,9 @@
 #include "app/files/ComponentCatalogue.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
+#include "engine/authoring/Fields.h"
 #include "engine/media/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
@@ -37,9 +40,69 @@
 namespace app {
 namespace {
 
+/// Thrown for whatever the probe cannot answer, which leaves the limits unknown.
+struct Unanswered {};
+
+/// A value that answers as little as it can, and keeps the limits that it is asked for a number within.
+class ProbeValue final : public AuthoredValue {
+public:
+    explicit ProbeValue(bool isNull) : isNull(isNull) {}
+
+    std::optional<Limits> limits;
+
+    [[nodiscard]] bool IsNull() const override { return isNull; }
+    bool AsBool() override { return false; }
+    int AsInt(Limits asked) override { return static_cast<int>(Keep(asked)); }
+    float AsFloat(Limits asked) override { return Keep(asked); }
+    std::string AsText() override { return {}; }
+    Color AsColor() override { return {}; }
+    std::size_t AsChoice(std::span<const std::string_view> /*words*/) override { return 0; }
+    void AsNumbers(std::span<float> numbers, Limits asked) override { std::ranges::fill(numbers, Keep(asked)); }
+    void AsList(const std::function<void(AuthoredValue&)>& readEntry) override {
+        if (!isNull) readEntry(*this);
+    }
+    void AsRecord(const std::function<void(Fields&)>& /*listFields*/) override { throw Unanswered{}; }
+    SceneObject& AsObject() override { throw Unanswered{}; }
+    std::shared_ptr<void> AsAsset(std::type_index /*type*/) override { throw Unanswered{}; }
+    [[noreturn]] void Refuse(std::string_view /*expected*/) override { throw Unanswered{}; }
+
+private:
+    float Keep(Limits asked) {
+        if (!isNull) limits = asked;
+        return asked.max;
+    }
+
+    bool isNull;
+};
+
+/// The fields of a component, of which only one is written.
+class ProbeFields final : public Fields {
+public:
+    explicit ProbeFields(std::string_view field) : field(field) {}
+
+    AuthoredValue* Find(std::string_view name) override { return name == field ? &written : nullptr; }
+    AuthoredValue& Get(std::string_view name) override { return name == field ? written : absent; }
+
+    ProbeValue written{false};
+    ProbeValue absent{true};
+
+private:
+    std::string_view field;
+};
+
 template <class T>
 ComponentKind Kind() {
-    return {ComponentName(typeid(T)), [](SceneObject& object) -> Component& { return object.GetOrAddComponent<T>(); }};
+    return {ComponentName(typeid(T)), [](SceneObject& object) -> Component& { return object.GetOrAddComponent<T>(); },
+            [](std::string_view field) -> std::optional<Limits> {
+                ProbeFields fields(field);
+                try {
+                    T component;
+                    component.ListFields(fields);
+                } catch (const Unanswered&) {
+                    return std::nullopt;
+                }
+                return fields.written.limits;
+            }};
 }
 
 }  // namespace
@@ -86,6 +149,16 @@ std::span<const ComponentKind> ComponentCatalogue() {
     };
     // clang-format on
     return catalogue;
+}
+
+std::optional<Limits> ComponentFieldLimits(std::span<const std::string_view> keys) {
+    // An object's own record, then its components, the component and the field.
+    constexpr std::size_t FromEnd = 3;
+    if (keys.size() <= FromEnd || (keys.front() != "objects" && keys.front() != "templates")) return std::nullopt;
+    if (keys[keys.size() - FromEnd] != "components") return std::nullopt;
+    const std::string_view name = keys[keys.size() - 2];
+    const auto kind = std::ranges::find(ComponentCatalogue(), name, &ComponentKind::name);
+    return kind == ComponentCatalogue().end() ? std::nullopt : kind->limitsOf(keys.back());
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "app/Prelude.h"
+#include "app/files/ComponentCatalogue.h"
 #include "app/files/NumberNote.h"
 #include "engine/core/Strings.h"
 
@@ -25,6 +26,16 @@ bool IsSpace(char c) {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+/// Whether the keys from the top lead to an object's own position or rotation, which takes any number within the
+/// default limits.
+bool IsObjectPose(std::span<const std::string_view> keys) {
+    if (keys.size() < 2 || (keys.back() != "position" && keys.back() != "rotation")) return false;
+    const std::size_t first = keys.front() == "templates" ? 2 : keys.front() == "objects" ? 1 : keys.size();
+    if (first >= keys.size()) return false;
+    return std::all_of(keys.begin() + static_cast<std::ptrdiff_t>(first), keys.end() - 1,
+                       [](std::string_view key) { return key == "children"; });
 }
 
 bool IsLetter(char c) {
@@ -339,10 +350,10 @@ private:
         for (const Level& level : levels) {
             if (level.isRecord) keys.emplace_back(level.key);
         }
-        // The field's limits are known once the file is read: here only a number that no field takes is told so.
-        constexpr Limits AnyNumber{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-        const std::string note =
-            UnitNote(written, QuantityOf(keys), AnyNumber, fmt::format(", not {}", Shown(written)));
+        // Of the fields that the file's text leads to, a component's and an object's pose give their limits.
+        const std::optional<Limits> limits = IsObjectPose(keys) ? std::optional(Limits{}) : ComponentFieldLimits(keys);
+        const std::string note = UnitNote(written, limits ? QuantityOf(keys, *limits) : QuantityOf(keys), limits,
+                                          fmt::format(", not {}", Shown(written)));
         if (note.empty()) {
             return Fail(at, fmt::format("{} is no number: a number is written with digits, a point and a power of ten "
                                         "after e, as one word",

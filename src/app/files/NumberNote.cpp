@@ -224,7 +224,8 @@ std::string RangeText(Limits limits) {
     return fmt::format("from {} to {}", limits.min, limits.max);
 }
 
-std::string UnitNote(std::string_view written, Quantity quantity, Limits limits, std::string_view afterWrite) {
+std::string UnitNote(std::string_view written, Quantity quantity, std::optional<Limits> limits,
+                     std::string_view afterWrite) {
     const std::size_t length = NumberLength(written);
     const std::string_view number = written.substr(0, length);
     std::string_view unit = written.substr(length);
@@ -248,9 +249,10 @@ std::string UnitNote(std::string_view written, Quantity quantity, Limits limits,
     if (value != 0.0 && std::abs(meant) < std::numeric_limits<float>::min()) {
         return "this number is too small to tell from 0";
     }
-    if (!AdmitsAsWritten(limits, meant)) {
+    if (!limits) return fmt::format("{}: write {} that the field takes{}", advice.rule, advice.meant, afterWrite);
+    if (!AdmitsAsWritten(*limits, meant)) {
         return fmt::format("{}: {} is {}, which lies outside the range {}", advice.rule, Shown(written), meant,
-                           RangeText(limits));
+                           RangeText(*limits));
     }
     return fmt::format("{}: write {}{}", advice.rule, meant, afterWrite);
 }

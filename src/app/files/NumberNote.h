@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,9 +48,11 @@ std::string RangeText(Limits limits);
 /// The advice for a number written with a unit after it, "30 cm" or "500ms". When the number that was meant lies in
 /// the field's limits it ends with "write", that number in the field's own unit and `afterWrite`, such as ", not 30
 /// cm"; else it says that the number lies outside the range, is too large or too small to tell from 0, or that the
-/// field's unit is the reference's, and names no number. Empty when the text is no number followed by a word, such
-/// as "4 2 cm" or "4_2", whose number is not picked out of it.
-std::string UnitNote(std::string_view written, Quantity quantity, Limits limits, std::string_view afterWrite);
+/// field's unit is the reference's, and names no number. Limits that are not known, as while a file's text is read,
+/// name no number either, as the field might refuse it. Empty when the text is no number followed by a word, such as
+/// "4 2 cm" or "4_2", whose number is not picked out of it.
+std::string UnitNote(std::string_view written, Quantity quantity, std::optional<Limits> limits,
+                     std::string_view afterWrite);
 
 /// The advice for a number that begins with a minus as a word processor writes it, "\u22120.9", or with an en dash.
 /// Empty for any other text, and for an en dash that no number follows.
