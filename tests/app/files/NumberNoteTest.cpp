@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Program.h"
+#include "app/files/ComponentCatalogue.h"
 #include "app/tour/Tour.h"
 #include "engine/core/FileError.h"
 #include "support/TempFolder.h"
@@ -191,6 +192,17 @@ TEST_P(NumberSlip, TellsWhatWasMeantAndTakesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Slips, NumberSlip, testing::ValuesIn(Slips));
+
+// A unit without quotes asks a component for a field's limits while the file is still text, with the component on its
+// own, outside any scene: every kind must answer there.
+TEST(NumberSlips, EveryComponentTellsAFieldsLimitsOutsideAScene) {
+    for (const ComponentKind& kind : ComponentCatalogue()) EXPECT_FALSE(kind.limitsOf("no such field")) << kind.name;
+    const std::string_view keys[] = {"objects", "components", "RoomFill", "maxLevel"};
+    const std::optional<Limits> limits = ComponentFieldLimits(keys);
+    ASSERT_TRUE(limits);
+    EXPECT_EQ(limits->min, 0.05f);
+    EXPECT_EQ(limits->max, 100.0f);
+}
 
 }  // namespace
 }  // namespace app
