@@ -875,6 +875,12 @@ TEST_F(BadInput, VideosSoundsAndCameraClips) {
 }
 
 TEST_F(BadInput, ThemesAndHudDocuments) {
+    // The shipped document, with one element named otherwise.
+    const auto shippedHudWithout = [](const std::string& name) {
+        std::string document = engine::ReadFile(Locations::Asset("hud.json"));
+        const std::string quoted = '"' + name + '"';
+        return document.replace(document.find(quoted), quoted.size(), R"("other")");
+    };
     const std::map<std::string, std::vector<Case>> casesByKey{
         {"theme",
          {{R"({ "accentColor": )", R"(other.json: line 1, column 18: the file ends before the value of "accentColor")"},
@@ -895,7 +901,15 @@ TEST_F(BadInput, ThemesAndHudDocuments) {
           {R"({ "elements": [] })",
            "other.json: line 1, column 15, elements: expected every element that the HUD "
            "wires, as assets/hud.json holds them, and found no Element 'safe-area'"},
-          {R"({ "elements": [ { "name": "safe-area" } ] })", "and found no Label 'status'"}}},
+          {R"({ "elements": [ { "name": "safe-area" } ] })", "and found no Label 'status'"},
+          // The panels' elements too: without one, the panel stays off.
+          {shippedHudWithout("edit-reset"),
+           "other.json: line 15, column 15, elements: expected every element that "
+           "the HUD wires, as assets/hud.json holds them, and found no Button "
+           "'edit-reset'"},
+          {shippedHudWithout("scan-reset"),
+           "elements: expected every element that the HUD wires, as "
+           "assets/hud.json holds them, and found no Button 'scan-reset'"}}},
     };
     for (const auto& [key, cases] : casesByKey) {
         ExpectSceneRefusals({{fmt::format(R"({{ "{}": "none.json" }})", key), key + ": expected the path of a file"}});

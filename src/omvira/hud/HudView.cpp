@@ -3,6 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "omvira/core/utility/OmviraLog.h"
+#include "omvira/hud/EditPanel.h"
+#include "omvira/hud/ScanPanel.h"
 
 namespace omvira {
 namespace {
@@ -40,6 +42,10 @@ std::unique_ptr<HudView> HudView::TryBind(const UIElementPtr& root) {
 std::optional<std::string> HudView::FirstMissing(const UIElementPtr& root) {
     try {
         Bind(root);
+        for (const std::span<const Required> panel : {std::span<const Required>(EditPanel::RequiredElements),
+                                                      std::span<const Required>(ScanPanel::RequiredElements)}) {
+            for (const Required& element : panel) element.require(*root, element.name);
+        }
         return std::nullopt;
     } catch (const MissingElementException& missing) {
         return missing.what();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "engine/ui/UIElement.h"
@@ -21,9 +22,28 @@ struct HudView {
         using std::runtime_error::runtime_error;
     };
 
+    /// An element that a part of the HUD looks up by its kind and name.
+    template <class T>
+    struct Named {
+        std::string_view name;
+    };
+
+    /// One of the elements that a panel cannot do without, in the list that both the panel and the check read.
+    struct Required {
+        template <class T>
+        constexpr Required(Named<T> element)  // NOLINT(google-explicit-constructor): a list of them reads as names
+            : name(element.name),
+              require([](const UIElement& root, std::string_view wanted) { HudView::Require<T>(root, wanted); }) {}
+
+        std::string_view name;
+        /// Throws as `Require` does.
+        void (*require)(const UIElement& root, std::string_view name);
+    };
+
     /// Logs the first element that is missing, and then gives none.
     static std::unique_ptr<HudView> TryBind(const UIElementPtr& root);
-    /// The first element that the document lacks, as the exception names it; none when it has them all.
+    /// The first element that the document lacks, of the HUD or of one of its panels, as the exception names it;
+    /// none when it has them all.
     static std::optional<std::string> FirstMissing(const UIElementPtr& root);
 
     static void SetShown(UIElement& element, bool shown) { element.SetClass(HiddenClass, !shown); }
@@ -32,6 +52,10 @@ struct HudView {
     static std::shared_ptr<T> Require(const UIElement& root, std::string_view name) {
         if (auto element = root.Find<T>(name)) return element;
         throw MissingElementException(std::string(T::Kind) + " '" + std::string(name) + "'");
+    }
+    template <class T>
+    static std::shared_ptr<T> Require(const UIElement& root, Named<T> element) {
+        return Require<T>(root, element.name);
     }
 
     UIElementPtr root;

@@ -11,12 +11,12 @@ namespace omvira {
 ScanPanel::ScanPanel(const UIElement& hudRoot, RoomScanner& roomScanner, std::function<void()> onScanStarting,
                      bool diagnostics)
     : scanner(&roomScanner),
-      scanButton(HudView::Require<Button>(hudRoot, "scan-button")),
-      panel(HudView::Require<UIElement>(hudRoot, "scan-panel")),
-      progress(HudView::Require<Label>(hudRoot, "scan-progress")),
+      scanButton(HudView::Require(hudRoot, ScanButton)),
+      panel(HudView::Require(hudRoot, Panel)),
+      progress(HudView::Require(hudRoot, Progress)),
       debug(hudRoot.Find<Label>("scan-debug")),
       setFloor(hudRoot.Find<Button>("scan-set-floor")),
-      reset(HudView::Require<Button>(hudRoot, "scan-reset")),
+      reset(HudView::Require(hudRoot, ResetButton)),
       beforeScan(std::move(onScanStarting)),
       showDiagnostics(diagnostics) {
     if (setFloor) setFloor->SetText(RoomScanText::SetFloorButton);

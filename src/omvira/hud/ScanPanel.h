@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Subscription.h"
-#include "engine/ui/Forward.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "omvira/Prelude.h"
+#include "omvira/hud/HudView.h"
 
 namespace omvira {
 
@@ -18,6 +21,14 @@ class ScanPanel {
 public:
     /// The style class of the scan button while a scan runs.
     static constexpr std::string_view ScanningClass = "scanning";
+
+    /// The elements that the panel looks up, by kind and name.
+    static constexpr HudView::Named<Button> ScanButton{"scan-button"};
+    static constexpr HudView::Named<UIElement> Panel{"scan-panel"};
+    static constexpr HudView::Named<Label> Progress{"scan-progress"};
+    static constexpr HudView::Named<Button> ResetButton{"scan-reset"};
+    /// Every element that the panel cannot do without: a HUD file that lacks one is refused, with a scanner or not.
+    static constexpr std::array<HudView::Required, 4> RequiredElements{ScanButton, Panel, Progress, ResetButton};
 
     /// Throws a `HudView::MissingElementException`, with nothing wired, when the document lacks an element.
     ScanPanel(const UIElement& hudRoot, RoomScanner& roomScanner, std::function<void()> onScanStarting,

@@ -111,11 +111,14 @@ TEST(Hud, ButtonsAndHelpFollowTheMode) {
     }
 }
 
-/// Without it the HUD would stay off, so the file is refused as any other mistake in it.
+/// Without it the HUD, or one of its panels, would stay off, so the file is refused as any other mistake in it.
 TEST(Hud, AMissingRequiredElementIsRefusedAtItsPlace) {
-    EXPECT_THAT([] { TestApp app(CratesWithOwnHud, HudWithout("help-close")); },
-                ThrowsMessage<FileError>(testing::AllOf(HasSubstr("hud.json: line "), HasSubstr(", elements: expected"),
-                                                        HasSubstr("and found no Button 'help-close'"))));
+    for (const std::string missing : {"help-close", "edit-reset", "scan-reset"}) {
+        EXPECT_THAT(
+            [&] { TestApp app(CratesWithOwnHud, HudWithout(missing)); },
+            ThrowsMessage<FileError>(testing::AllOf(HasSubstr("hud.json: line "), HasSubstr(", elements: expected"),
+                                                    HasSubstr("and found no Button '" + missing + "'"))));
+    }
 }
 
 TEST(Hud, AFaultyDocumentIsRefusedWithItsPlace) {
@@ -271,16 +274,6 @@ TEST(EditPanel, OffersOnlyWhatTheSelectedContentAllows) {
     EXPECT_FALSE(shows("edit-delete") || shows("edit-media")) << "image content is not deleted and has no media";
 }
 
-TEST(EditPanel, LeavesNoLiveButtonWhenAnElementIsMissing) {
-    TestApp app(CratesWithOwnHud, HudWithout("edit-reset"));
-    EXPECT_TRUE(app.HasLogged("OmviraHUD is missing Button 'edit-reset'."));
-    const OmviraObject& object = PlaceAndSelect(app);
-    app.Hud().Root()->Find<Button>("edit-close")->Clicked.Raise();
-    EXPECT_EQ(app.Manager().Interaction()->Selected(), &object);
-    app.Play(R"(press "Clear"
-                expect "All placed objects removed.")");
-}
-
 TEST(Hud, TheClearButtonRemovesEveryPlacedObject) {
     TestApp app(Crates);
     app.Play("tap 0.4 0.5\ntap 0.6 0.5");
@@ -345,17 +338,15 @@ TEST(ScanPanel, IsHiddenOnTheDesktop) {
     EXPECT_FALSE(app.Shows("Scan Room"));
 }
 
-TEST(ScanPanel, LeavesNoLiveButtonWhenARequiredElementIsMissingButDoesWithoutAnOptionalOne) {
-    for (const std::string missing : {"scan-reset", "scan-set-floor", "scan-debug"}) {
+TEST(ScanPanel, DoesWithoutAnOptionalElement) {
+    for (const std::string missing : {"scan-set-floor", "scan-debug"}) {
         TestAppOptions options = HudWithout(missing);
         options.ar = "classroom";
         TestApp app(CratesWithOwnHud, options);
         app.RunSeconds(1.0f);
         app.Hud().Root()->Find<Button>("scan-button")->Clicked.Raise();
-
-        const bool isRequired = missing == "scan-reset";
-        EXPECT_EQ(app.HasLogged("OmviraHUD is missing Button 'scan-reset'. Re-import the omvira package."), isRequired);
-        EXPECT_EQ(app.Find<RoomScanner>().IsScanning(), !isRequired) << missing;
+        EXPECT_FALSE(app.HasLogged("OmviraHUD is missing")) << missing;
+        EXPECT_TRUE(app.Find<RoomScanner>().IsScanning()) << missing;
     }
 }
 
