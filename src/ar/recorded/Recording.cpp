@@ -2,15 +2,13 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <set>
 #include <unordered_set>
-
-#include <sys/stat.h>
 
 #include "ar/recorded/ListFile.h"
 #include "ar/recorded/SensorFiles.h"
 #include "engine/core/FileError.h"
+#include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 
 namespace ar {
@@ -78,13 +76,6 @@ std::vector<Recording::TimedPose> ReadPoses(const std::string& path, double last
     return poses;
 }
 
-/// The file that a path leads to, however it is spelt; none for one that cannot be found.
-std::optional<std::pair<dev_t, ino_t>> Identity(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) return std::nullopt;
-    return std::pair{status.st_dev, status.st_ino};
-}
-
 /// An image that several lines name is tried once, however each spells its path.
 std::vector<Recording::TimedFile> ReadImageList(const std::filesystem::path& path,
                                                 const std::function<void(const std::string&)>& tryImage) {
@@ -93,7 +84,7 @@ std::vector<Recording::TimedFile> ReadImageList(const std::filesystem::path& pat
     std::vector<Recording::TimedFile> files;
     files.reserve(list.Lines().size());
     std::unordered_set<std::string_view> spellings;
-    std::set<std::pair<dev_t, ino_t>> tried;
+    std::set<FileIdentity> tried;
     for (const ListLine& line : list.Lines()) {
         // The system would end the name at the NUL, and read another file than the one named.
         if (line.Word(1).find('\0') != std::string_view::npos) {
@@ -101,7 +92,7 @@ std::vector<Recording::TimedFile> ReadImageList(const std::filesystem::path& pat
         }
         files.push_back({line.Number(0), path.parent_path() / line.Word(1)});
         if (!spellings.insert(line.Word(1)).second) continue;
-        if (const auto identity = Identity(files.back().path); identity && !tried.insert(*identity).second) continue;
+        if (const auto identity = TryIdentify(files.back().path); identity && !tried.insert(*identity).second) continue;
         try {
             tryImage(files.back().path);
         } catch (const FileError& error) {

@@ -126,9 +126,18 @@ bool WasRead(const FileIdentity& file) {
     return read.files.contains(file);
 }
 
-void NoteFileRead(const std::string& path) {
+std::optional<FileIdentity> TryIdentify(const std::string& path) {
     struct stat status {};
-    if (stat(path.c_str(), &status) == 0) NoteRead(status);
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
+}
+
+void NoteFileRead(const std::string& path) {
+    if (const auto file = TryIdentify(path)) {
+        FilesRead& read = Read();
+        const std::scoped_lock held(read.lock);
+        read.files.insert(*file);
+    }
 }
 
 void ForgetFilesRead() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,9 @@ struct FileIdentity {
     // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 in the generated comparison for a pointer.
     friend auto operator<=>(const FileIdentity&, const FileIdentity&) = default;
 };
+
+/// The file that a path leads to; none for one that cannot be found.
+[[nodiscard]] std::optional<FileIdentity> TryIdentify(const std::string& path);
 
 /// Whether `ReadFile`, `CheckFile` or `NoteFileRead` has met that file as one of an author's kinds (any but `OwnFile`)
 /// since `ForgetFilesRead`: a file that the program writes never takes the place of one that it reads.

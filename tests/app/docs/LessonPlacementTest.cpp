@@ -6,6 +6,7 @@
 
 #include "ShippedTours.h"
 #include "app/Machine.h"
+#include "app/tour/ObjectAim.h"
 #include "ar/simulated/RoomShape.h"
 #include "ar/simulated/SimulatedPhone.h"
 #include "engine/animation/Animator.h"
@@ -33,10 +34,6 @@ std::vector<std::string> ShippedLessons() {
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-std::string PathOf(const SceneObject& object) {
-    return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
 }
 
 /// The corners of what a renderer draws, in the world. A turned mesh keeps its own shape, so that a thing that stands
@@ -190,7 +187,7 @@ TEST_P(InTheClassroom, NothingCrossesAWallOrStandsInOrUnderFurnitureAndFurniture
         if (renderer->Object().IsWithin(origin) || !renderer->IsSolid() || renderer->forceOff ||
             IsBeyondADoor(*renderer))
             continue;
-        const std::string name = fmt::format("{}: \"{}\"", lesson, PathOf(renderer->Object()));
+        const std::string name = fmt::format("{}: \"{}\"", lesson, FullPath(renderer->Object()));
         const Solid solid = SolidOf(*renderer);
         ExpectInsideTheWalls(room, solid, name);
         ExpectClearOfFurniture(room, solid, name);
